@@ -1,0 +1,244 @@
+// zelvo-exec: runs a program with the interpreter of zelvo, without a window. Keys come from
+// standard input, the final text screen goes to standard output and an error report to
+// standard error.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "interpretador/interpretador.h"
+#include "plataforma/arquivos.h"
+#include "plataforma/codificacao.h"
+#include "plataforma/memoria/tela_memoria.h"
+
+namespace {
+
+constexpr int saida_ok = 0;
+constexpr int saida_erro = 1;
+constexpr int saida_uso = 2;
+constexpr int saida_sem_entrada = 3;
+constexpr int saida_tempo = 4;
+
+const char* const ajuda =
+    "Uso: zelvo-exec [--timeout SEGUNDOS] [--passo] PROGRAMA.alg\n"
+    "\n"
+    "Executa um programa Zelvo sem janela, com o mesmo interpretador do zelvo.\n"
+    "\n"
+    "  --timeout SEGUNDOS  interrompe a execução depois desse tempo (saída 4)\n"
+    "  --passo             executa passo a passo (cada linha espera uma tecla)\n"
+    "  --png ARQUIVO       imagem da janela de execução (ainda não disponível)\n"
+    "  --help              mostra esta ajuda\n"
+    "\n"
+    "Teclas: a entrada padrão é lida como UTF-8; cada caractere é uma tecla pressionada e\n"
+    "um fim de linha (\\n ou \\r\\n) é Enter. RECEBA recebe as teclas até o Enter (Backspace\n"
+    "apaga); PAUSA e a barra do passo a passo consomem uma tecla; X = FTECLA consome uma\n"
+    "tecla se houver, senão guarda \"nenhuma tecla\" (0 ou vazio). O tempo não passa de\n"
+    "verdade: os tiques de 150 ms acontecem na hora; ATRASE e SOM não esperam.\n"
+    "\n"
+    "Ao final, a saída padrão recebe a tela de texto: linhas 1 a 25, cada uma sem os brancos\n"
+    "do fim, sem as linhas vazias do fim, em UTF-8. Um erro vai para a saída de erros em três\n"
+    "linhas, como no painel do editor: \"LINHA:  n\", \"ERRO : mensagem\" e o texto da linha.\n"
+    "Nomes de arquivos relativos (CHAME) valem a partir da pasta do programa.\n"
+    "\n"
+    "Saída: 0 o programa terminou; 1 erro relatado; 2 uso incorreto ou programa ilegível;\n"
+    "3 o programa esperava uma tecla e a entrada acabou; 4 o tempo (--timeout) esgotou.\n";
+
+zelvo::Interpretador* interpretador_ativo = nullptr;
+volatile std::sig_atomic_t tempo_esgotado = 0;
+
+void ao_alarme(int) {
+    tempo_esgotado = 1;
+    if (interpretador_ativo) interpretador_ativo->pede_parada();
+}
+
+class HospedeiroExec : public zelvo::plataforma::Hospedeiro {
+public:
+    void relata_erro(const zelvo::plataforma::RelatorioErro& relatorio) override { relatorio_ = relatorio; }
+    zelvo::plataforma::Data hoje() override {
+        const std::time_t agora = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&agora, &local);
+        return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+    }
+    const std::optional<zelvo::plataforma::RelatorioErro>& relatorio() const { return relatorio_; }
+
+private:
+    std::optional<zelvo::plataforma::RelatorioErro> relatorio_;
+};
+
+// One key from standard input: the Windows-1252 code of the character and its key-down code.
+struct Tecla {
+    unsigned char caractere;
+    int codigo;
+};
+
+class Teclado {
+public:
+    std::optional<Tecla> proxima() {
+        int c = le_byte();
+        if (c == EOF) return std::nullopt;
+        if (c == '\r') {
+            const int seguinte = le_byte();
+            if (seguinte != '\n' && seguinte != EOF) pendente_ = seguinte;
+            return Tecla{13, 13};
+        }
+        if (c == '\n') return Tecla{13, 13};
+        if (c == 0x7F || c == '\b') return Tecla{8, 8};
+        std::string sequencia(1, static_cast<char>(c));
+        int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+        while (extra-- > 0) {
+            const int b = le_byte();
+            if (b == EOF) break;
+            sequencia.push_back(static_cast<char>(b));
+        }
+        const std::string cp = zelvo::plataforma::utf8_para_cp1252(sequencia);
+        const auto byte = static_cast<unsigned char>(cp.empty() ? '?' : cp[0]);
+        int codigo = byte;
+        if (byte >= 'a' && byte <= 'z') codigo = byte - 32;
+        return Tecla{byte, codigo};
+    }
+
+private:
+    int le_byte() {
+        if (pendente_ >= 0) {
+            const int c = pendente_;
+            pendente_ = -1;
+            return c;
+        }
+        while (true) {
+            unsigned char b;
+            const ssize_t n = ::read(STDIN_FILENO, &b, 1);
+            if (n == 1) return b;
+            if (n < 0 && errno == EINTR && !tempo_esgotado) continue;
+            return EOF;
+        }
+    }
+    int pendente_ = -1;
+};
+
+void mostra(const zelvo::plataforma::TelaMemoria& tela, const HospedeiroExec& hospedeiro) {
+    const std::string texto = tela.texto_utf8();
+    std::fwrite(texto.data(), 1, texto.size(), stdout);
+    std::fflush(stdout);
+    if (const auto& r = hospedeiro.relatorio()) {
+        const std::string relatorio = zelvo::plataforma::cp1252_para_utf8(
+            r->rotulo_linha() + "\n" + r->rotulo_erro() + "\n" + r->texto_linha + "\n");
+        std::fwrite(relatorio.data(), 1, relatorio.size(), stderr);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string programa;
+    int segundos = 0;
+    bool passo = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(ajuda, stdout);
+            return saida_ok;
+        }
+        if (arg == "--timeout" && i + 1 < argc) {
+            char* fim = nullptr;
+            const long valor = std::strtol(argv[++i], &fim, 10);
+            if (!fim || *fim || valor <= 0 || valor > 86400) {
+                std::fputs("zelvo-exec: --timeout espera um número de segundos entre 1 e 86400\n", stderr);
+                return saida_uso;
+            }
+            segundos = static_cast<int>(valor);
+        } else if (arg == "--passo") {
+            passo = true;
+        } else if (arg == "--png") {
+            std::fputs("zelvo-exec: --png ainda não está disponível nesta versão\n", stderr);
+            return saida_uso;
+        } else if (!arg.empty() && arg[0] == '-' ) {
+            std::fprintf(stderr, "zelvo-exec: opção desconhecida: %s\n%s", arg.c_str(), ajuda);
+            return saida_uso;
+        } else if (programa.empty()) {
+            programa = arg;
+        } else {
+            std::fputs("zelvo-exec: informe um único programa\n", stderr);
+            return saida_uso;
+        }
+    }
+    if (programa.empty()) {
+        std::fputs(ajuda, stderr);
+        return saida_uso;
+    }
+    const auto bytes = zelvo::plataforma::le_arquivo(programa);
+    if (!bytes) {
+        std::fprintf(stderr, "zelvo-exec: não foi possível ler o programa: %s\n", programa.c_str());
+        return saida_uso;
+    }
+
+    zelvo::plataforma::TelaMemoria tela;
+    HospedeiroExec hospedeiro;
+    zelvo::GeradorAleatorio gerador(static_cast<std::uint64_t>(std::time(nullptr)) ^
+                                    (static_cast<std::uint64_t>(::getpid()) << 32));
+    zelvo::Interpretador interpretador(tela, hospedeiro, gerador);
+    interpretador.define_programa(zelvo::plataforma::texto_de_arquivo(*bytes),
+                                  std::filesystem::absolute(programa).parent_path());
+    interpretador.define_passo_a_passo(passo);
+
+    if (segundos > 0) {
+        interpretador_ativo = &interpretador;
+        struct sigaction acao {};
+        acao.sa_handler = ao_alarme;
+        sigemptyset(&acao.sa_mask);
+        sigaction(SIGALRM, &acao, nullptr);
+        alarm(static_cast<unsigned>(segundos));
+    }
+
+    Teclado teclado;
+    int status = saida_ok;
+    interpretador.inicia();
+    while (true) {
+        if (interpretador.interrompido() || tempo_esgotado) {
+            status = saida_tempo;
+            break;
+        }
+        if (interpretador.encerrado() || interpretador.painel_fim_visivel()) {
+            status = interpretador.erro_relatado() ? saida_erro : saida_ok;
+            break;
+        }
+        if (interpretador.aguarda_ftecla()) {
+            // FTECLA takes a key if one is left; either way the tick comes at once.
+            if (const auto tecla = teclado.proxima()) {
+                interpretador.tecla_baixada(tecla->codigo);
+                interpretador.tecla_pressionada(tecla->caractere);
+            }
+            interpretador.tique();
+            continue;
+        }
+        if (interpretador.aguarda_tique()) {
+            interpretador.tique();
+            continue;
+        }
+        if (interpretador.aguarda_tecla()) {
+            const auto tecla = teclado.proxima();
+            if (!tecla) {
+                status = tempo_esgotado ? saida_tempo : saida_sem_entrada;
+                break;
+            }
+            interpretador.tecla_baixada(tecla->codigo);
+            interpretador.tecla_pressionada(tecla->caractere);
+            continue;
+        }
+        interpretador.tique();
+        if (!interpretador.encerrado() && !interpretador.painel_fim_visivel() && !interpretador.aguarda_tecla() &&
+            !interpretador.aguarda_tique()) {
+            // Nothing waits and nothing ends the run: it is over.
+            break;
+        }
+    }
+    interpretador_ativo = nullptr;
+    mostra(tela, hospedeiro);
+    return status;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Assignment: NAME = right-hand side, with its forms and the statement-level functions.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "expressoes/variaveis.h"
+
+namespace zelvo {
+
+class Contexto;
+class ExpressaoCompilada;
+
+// What the text of an assignment says, worked out once per statement text.
+struct FormaAtribuicao {
+    enum class Forma {
+        Pme, Analogica, Digital, EstadoUsb, Hoje, Randomico, Parte, Tamanho, Valor, Texto,
+        Concatenacao, Expressao, Ftecla, Numero, Literal, Copia
+    };
+    int erro = 0;  // 26: nothing after "="
+    std::string alvo;
+    std::string direita;
+    Forma forma = Forma::Copia;
+    ExpressaoCompilada* expressao = nullptr;
+};
+
+FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando);
+
+// Carries the assignment out. When the right-hand side is FTECLA nothing is stored: the target is
+// returned and the caller waits for the key.
+std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma);
+
+}  // namespace zelvo

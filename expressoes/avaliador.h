@@ -1,0 +1,59 @@
+#pragma once
+// Numeric expressions: the textual reduction group by group (the reference), and its compiled
+// form, built once per expression text and run, which must give the same results.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expressoes/calculo.h"
+#include "expressoes/decimal.h"
+
+namespace zelvo {
+
+class Contexto;
+
+// The value of a numeric expression as written in a statement.
+Decimal avaliacao(Contexto& contexto, std::string_view texto);
+
+// The reference: rewrites the text innermost group first, every group's value brought back
+// through 15 significant digits, exactly as the language defines it. Slow, complete.
+Decimal avaliacao_referencia(Contexto& contexto, std::string_view texto);
+
+class ExpressaoCompilada {
+public:
+    explicit ExpressaoCompilada(std::string texto);
+
+    // Runs the compiled form; any failure (and any text it could not compile) is left to the
+    // reference, which then reports exactly what the textual reduction reports.
+    Decimal avalia(Contexto& contexto) const;
+
+    bool compilada() const { return compilada_; }
+    const std::string& texto() const { return texto_; }
+
+private:
+    struct Operando {
+        enum class Tipo { Constante, Grupo, Nome } tipo = Tipo::Constante;
+        double constante = 0;
+        int grupo = -1;
+        std::string nome;
+        // Cached slot of a plain numeric scalar, valid while the table's generation is unchanged.
+        mutable unsigned geracao = ~0u;
+        mutable int slot = 0;
+    };
+    struct Grupo {
+        ProgramaCalculo programa;
+        std::vector<Operando> operandos;
+        int funcao = -1;  // index into the function table, -1 for a plain group
+    };
+
+    bool compila();
+    double valor_do_nome(Contexto& contexto, const Operando& operando) const;
+    double executa(Contexto& contexto) const;
+
+    std::string texto_;
+    bool compilada_ = false;
+    std::vector<Grupo> grupos_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,283 @@
+// Conditions of SE, ENQUANTO, ATEQUE and SEJA.
+#include "expressoes/condicoes.h"
+
+#include "expressoes/avaliador.h"
+#include "expressoes/contexto.h"
+#include "expressoes/erros.h"
+#include "expressoes/texto.h"
+#include "expressoes/variaveis.h"
+
+namespace zelvo {
+
+namespace {
+
+bool eh_operador_relacional(char c) { return c == '=' || c == '#' || c == '<' || c == '>'; }
+bool eh_digito(char c) { return c >= '0' && c <= '9'; }
+
+// Cuts one comparison text (already free of blanks) at its operator.
+Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& direito) {
+    Comparacao c;
+    std::size_t i = 0;
+    while (i < texto.size() && !eh_operador_relacional(texto[i])) ++i;
+    if (i == texto.size()) {
+        c.erro = 15;
+        return c;
+    }
+    std::size_t j = i;
+    while (j < texto.size() && eh_operador_relacional(texto[j])) ++j;
+    esquerdo = std::string(texto.substr(0, i));
+    c.operador = std::string(texto.substr(i, j - i));
+    direito = std::string(texto.substr(j));
+    if (direito.empty()) c.erro = 16;
+    return c;
+}
+
+int indice_pme(std::string_view nome) {
+    static constexpr std::string_view finais[] = {"D1", "D2", "D3", "D4", "A0", "A1", "A2", "A3", "A4", "A5"};
+    if (nome.size() < 2) return -1;
+    const auto fim = nome.substr(nome.size() - 2);
+    for (int k = 0; k < 10; ++k)
+        if (finais[k] == fim) return k;
+    return -1;
+}
+
+bool entre_aspas(std::string_view texto) { return texto.size() >= 2 && texto.back() == '"'; }
+
+// The operand rules of SE.
+OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto) {
+    OperandoCondicao o;
+    if (!texto.empty() && texto[0] == '"') {
+        o.forma = entre_aspas(texto) ? OperandoCondicao::Forma::Texto : OperandoCondicao::Forma::TextoAberto;
+        if (o.forma == OperandoCondicao::Forma::Texto) o.texto = std::string(texto.substr(1, texto.size() - 2));
+        return o;
+    }
+    const std::string maior = FuCase(texto);
+    if (tem_operador(maior)) {
+        o.forma = OperandoCondicao::Forma::Expressao;
+        o.expressao = &contexto.compilada(maior);
+    } else if (!maior.empty() && eh_digito(maior[0])) {
+        o.forma = OperandoCondicao::Forma::Numero;
+    } else if (comeca_com(maior, "PME_")) {
+        o.forma = OperandoCondicao::Forma::Pme;
+        o.pme = indice_pme(maior);
+    }
+    o.texto = maior;
+    return o;
+}
+
+ValorComparado valor_operando_se(Contexto& contexto, const OperandoCondicao& o, const Decimal& anterior) {
+    ValorComparado v;
+    switch (o.forma) {
+    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::Texto: v.tipo = tipo_caractere; v.texto = o.texto; return v;
+    case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; v.numero = o.expressao->avalia(contexto); return v;
+    case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = Xdec(o.texto); return v;
+    case OperandoCondicao::Forma::Pme:
+        v.tipo = tipo_numerico;
+        v.numero = o.pme >= 0 ? Decimal::de_inteiro(contexto.leituras_pme[static_cast<std::size_t>(o.pme)]) : anterior;
+        return v;
+    case OperandoCondicao::Forma::Nome: {
+        const Localizacao local = localiza_ou(contexto, o.texto, erro::nao_declarada);
+        v.tipo = local.tipo;
+        if (local.tipo == tipo_numerico) v.numero = valor_numerico(contexto, local);
+        else v.texto = valor_texto(contexto, local);
+        return v;
+    }
+    }
+    return v;
+}
+
+void prepara_texto_comparado(ValorComparado& v) {
+    if (v.tipo == tipo_caractere) v.texto = FuCase(apara(v.texto));
+}
+
+}  // namespace
+
+bool operador_valido(std::string_view op) {
+    return op == "=" || op == "#" || op == "<" || op == ">" || op == "<=" || op == ">=";
+}
+
+bool testelog(const ValorComparado& e, std::string_view op, const ValorComparado& d) {
+    int c = 0;
+    if (e.tipo == tipo_caractere) {
+        // Texts compare by the codes of their characters.
+        const int r = std::string_view(e.texto).compare(d.texto);
+        c = r < 0 ? -1 : (r > 0 ? 1 : 0);
+    } else {
+        c = compara(e.numero, d.numero);
+    }
+    if (op == "=") return c == 0;
+    if (op == "#") return c != 0;
+    if (op == "<") return c < 0;
+    if (op == ">") return c > 0;
+    if (op == "<=") return c <= 0;
+    if (op == ">=") return c >= 0;
+    return false;
+}
+
+CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
+    CondicaoSe r;
+    auto p = argumento.find("ENTAO");
+    if (p == std::string_view::npos) p = argumento.find("ENTÃO"_cp);
+    if (p == std::string_view::npos) {
+        r.erro = 14;
+        return r;
+    }
+    const std::string_view condicao = apara(argumento.substr(0, p));
+    if (condicao == "FDA") {
+        r.forma = CondicaoSe::Forma::Fda;
+        return r;
+    }
+    if (condicao == "NAO FDA" || condicao == "NÃO FDA"_cp) {
+        r.forma = CondicaoSe::Forma::NaoFda;
+        return r;
+    }
+    std::string_view partes[2] = {condicao, {}};
+    if (const auto e = condicao.find(" E "); e != std::string_view::npos) {
+        r.conector = 1;
+        partes[0] = condicao.substr(0, e);
+        partes[1] = condicao.substr(e + 3);
+    } else if (const auto ou = condicao.find(" OU "); ou != std::string_view::npos) {
+        r.conector = 2;
+        partes[0] = condicao.substr(0, ou);
+        partes[1] = condicao.substr(ou + 4);
+    }
+    for (int k = 0; k < (r.conector ? 2 : 1); ++k) {
+        std::string esquerdo, direito;
+        r.partes[k] = corta(tira_espaco(partes[k]), esquerdo, direito);
+        if (r.partes[k].erro) continue;
+        r.partes[k].esquerdo = prepara_operando_se(contexto, esquerdo);
+        r.partes[k].direito = prepara_operando_se(contexto, direito);
+    }
+    return r;
+}
+
+bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, const std::function<void()>& confirma_se) {
+    if (condicao.erro) falha(condicao.erro);
+    if (condicao.forma != CondicaoSe::Forma::Relacional) {
+        confirma_se();
+        return (condicao.forma == CondicaoSe::Forma::Fda) == contexto.fim_de_arquivo;
+    }
+    const int partes = condicao.conector ? 2 : 1;
+    ValorComparado valores[2][2];
+    for (int k = 0; k < partes; ++k) {
+        const Comparacao& c = condicao.partes[k];
+        if (c.erro) falha(c.erro);
+        valores[k][0] = valor_operando_se(contexto, c.esquerdo, contexto.numero_esquerdo);
+        contexto.numero_esquerdo = valores[k][0].numero;
+        valores[k][1] = valor_operando_se(contexto, c.direito, contexto.numero_direito);
+        contexto.numero_direito = valores[k][1].numero;
+        if (valores[k][1].tipo != valores[k][0].tipo) falha(18);
+    }
+    confirma_se();
+    for (int k = 0; k < partes; ++k)
+        if (!operador_valido(condicao.partes[k].operador)) falha(20, condicao.partes[k].operador);
+    bool resultados[2] = {false, false};
+    for (int k = 0; k < partes; ++k) {
+        prepara_texto_comparado(valores[k][0]);
+        prepara_texto_comparado(valores[k][1]);
+        resultados[k] = testelog(valores[k][0], condicao.partes[k].operador, valores[k][1]);
+    }
+    if (condicao.conector == 1) return resultados[0] && resultados[1];
+    if (condicao.conector == 2) return resultados[0] || resultados[1];
+    return resultados[0];
+}
+
+CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view texto, bool guarda) {
+    CondicaoSimples r;
+    auto compila = [&](OperandoCondicao& o, const std::string& expressao) {
+        if (guarda) {
+            o.expressao = &contexto.compilada(expressao);
+        } else {
+            o.propria = std::make_shared<ExpressaoCompilada>(expressao);
+            o.expressao = o.propria.get();
+        }
+    };
+    std::string esquerdo, direito;
+    r.comparacao = corta(tira_espaco(texto), esquerdo, direito);
+    if (r.comparacao.erro) return r;
+    // Left operand: a literal, an expression, a number or a variable.
+    OperandoCondicao& e = r.comparacao.esquerdo;
+    if (!esquerdo.empty() && esquerdo[0] == '"') {
+        e.forma = entre_aspas(esquerdo) ? OperandoCondicao::Forma::Texto : OperandoCondicao::Forma::TextoAberto;
+        if (e.forma == OperandoCondicao::Forma::Texto) e.texto = esquerdo.substr(1, esquerdo.size() - 2);
+    } else {
+        e.texto = FuCase(esquerdo);
+        if (tem_operador(e.texto)) {
+            e.forma = OperandoCondicao::Forma::Expressao;
+            compila(e, e.texto);
+        } else if (!e.texto.empty() && eh_digito(e.texto[0])) {
+            e.forma = OperandoCondicao::Forma::Numero;
+        }
+    }
+    // Right operand: its form is checked against the left operand's type when valued.
+    OperandoCondicao& d = r.comparacao.direito;
+    if (direito[0] == '"') {
+        d.forma = entre_aspas(direito) ? OperandoCondicao::Forma::Texto : OperandoCondicao::Forma::TextoAberto;
+        if (d.forma == OperandoCondicao::Forma::Texto) d.texto = direito.substr(1, direito.size() - 2);
+    } else if (tem_operador(direito)) {
+        d.forma = OperandoCondicao::Forma::Expressao;
+        d.texto = direito;
+        compila(d, direito);
+    } else if (!eh_digito(direito[0])) {
+        d.forma = OperandoCondicao::Forma::Nome;
+        d.texto = direito;
+    } else {
+        d.forma = OperandoCondicao::Forma::Numero;
+        d.texto = direito;
+    }
+    return r;
+}
+
+std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, const CondicaoSimples& condicao) {
+    const Comparacao& c = condicao.comparacao;
+    if (c.erro) falha(c.erro);
+    ValorComparado e, d;
+    switch (c.esquerdo.forma) {
+    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::Texto: e.tipo = tipo_caractere; e.texto = c.esquerdo.texto; break;
+    case OperandoCondicao::Forma::Expressao: e.tipo = tipo_numerico; e.numero = c.esquerdo.expressao->avalia(contexto); break;
+    case OperandoCondicao::Forma::Numero: e.tipo = tipo_numerico; e.numero = Xdec(c.esquerdo.texto); break;
+    default: {
+        const Localizacao local = localiza_ou(contexto, c.esquerdo.texto, erro::nao_declarada);
+        e.tipo = local.tipo;
+        if (local.tipo == tipo_numerico) e.numero = valor_numerico(contexto, local);
+        else e.texto = valor_texto(contexto, local);
+    }
+    }
+    switch (c.direito.forma) {
+    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::Texto:
+        if (e.tipo != tipo_caractere) falha(18);
+        d.tipo = tipo_caractere;
+        d.texto = c.direito.texto;
+        break;
+    case OperandoCondicao::Forma::Expressao:
+        if (e.tipo != tipo_numerico) falha(18);
+        d.tipo = tipo_numerico;
+        d.numero = c.direito.expressao->avalia(contexto);
+        break;
+    case OperandoCondicao::Forma::Nome: {
+        const Localizacao local = localiza_ou(contexto, c.direito.texto, erro::nao_declarada);
+        if (local.tipo != e.tipo) falha(18);
+        d.tipo = local.tipo;
+        if (local.tipo == tipo_numerico) d.numero = valor_numerico(contexto, local);
+        else d.texto = valor_texto(contexto, local);
+        break;
+    }
+    default:
+        if (e.tipo != tipo_numerico) falha(18);
+        d.tipo = tipo_numerico;
+        d.numero = Xdec(c.direito.texto);
+    }
+    return {std::move(e), std::move(d)};
+}
+
+bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito) {
+    if (!operador_valido(condicao.comparacao.operador)) falha(20, condicao.comparacao.operador);
+    prepara_texto_comparado(esquerdo);
+    prepara_texto_comparado(direito);
+    return testelog(esquerdo, condicao.comparacao.operador, direito);
+}
+
+}  // namespace zelvo

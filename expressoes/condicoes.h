@@ -1,0 +1,69 @@
+#pragma once
+// Conditions: the comparisons of SE (with E / OU and the end-of-file tests), the simple
+// conditions of ENQUANTO, ATEQUE and SEJA, and the comparison primitive testelog.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "expressoes/decimal.h"
+
+namespace zelvo {
+
+class Contexto;
+class ExpressaoCompilada;
+
+struct ValorComparado {
+    int tipo = 0;  // 1 numeric, 2 character
+    Decimal numero;
+    std::string texto;
+};
+
+// Compares two values of the same type; texts are trimmed and upper-cased first by the callers.
+bool testelog(const ValorComparado& esquerdo, std::string_view operador, const ValorComparado& direito);
+bool operador_valido(std::string_view operador);
+
+// One operand as its text says (worked out once per statement text).
+struct OperandoCondicao {
+    enum class Forma { Texto, TextoAberto, Expressao, Numero, Pme, Nome } forma = Forma::Nome;
+    std::string texto;  // the literal's inner text, the number or the name
+    ExpressaoCompilada* expressao = nullptr;
+    std::shared_ptr<ExpressaoCompilada> propria;  // an expression not kept in the run's cache
+    int pme = -1;  // index of a PME reading, -1 for an unknown ending
+};
+
+struct Comparacao {
+    int erro = 0;  // 15 no operator, 16 no right operand
+    OperandoCondicao esquerdo, direito;
+    std::string operador;
+};
+
+// SE condition (the text of the statement's operand, up to ENTAO).
+struct CondicaoSe {
+    int erro = 0;  // 14: no ENTAO
+    enum class Forma { Fda, NaoFda, Relacional } forma = Forma::Relacional;
+    int conector = 0;  // 0 none, 1 E, 2 OU
+    Comparacao partes[2];
+};
+
+CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento);
+
+// Evaluates an SE condition. `confirma_se` is called where the statement looks itself up in the
+// structure table (it reports 19 when absent).
+bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, const std::function<void()>& confirma_se);
+
+// The simple condition of ENQUANTO, ATEQUE and each part of SEJA.
+struct CondicaoSimples {
+    Comparacao comparacao;
+};
+
+// `guarda`: keep compiled expressions in the run's cache (false for texts built at run time,
+// such as a SEJA's condition, which would otherwise fill it).
+CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view texto, bool guarda = true);
+// The two operands, valued and type-checked (errors 15 to 18, 32 and those of the evaluation).
+std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, const CondicaoSimples& condicao);
+// Operator check (20) and comparison.
+bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito);
+
+}  // namespace zelvo

@@ -1,0 +1,37 @@
+// Run-wide state of expressions and variables.
+#include "expressoes/contexto.h"
+
+#include "expressoes/avaliador.h"
+
+namespace zelvo {
+
+double GeradorAleatorio::proximo() {
+    // splitmix64: small, fast and good enough for a classroom's dice.
+    std::uint64_t z = (estado_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1p-53;
+}
+
+Contexto::Contexto() { prepara(); }
+Contexto::~Contexto() = default;
+
+void Contexto::prepara() {
+    variaveis.prepara();
+    qtd_caixas = 0;
+    for (auto& c : caixas) c = CaixaTexto{};
+    fim_de_arquivo = false;
+    numero_esquerdo = numero_direito = Decimal{};
+    compiladas_.clear();
+}
+
+ExpressaoCompilada& Contexto::compilada(std::string_view texto) {
+    const std::string chave(texto);
+    auto it = compiladas_.find(chave);
+    if (it == compiladas_.end())
+        it = compiladas_.emplace(chave, std::make_unique<ExpressaoCompilada>(chave)).first;
+    return *it->second;
+}
+
+}  // namespace zelvo

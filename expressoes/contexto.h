@@ -1,0 +1,79 @@
+#pragma once
+// Contexto: the run-wide state that declarations, expressions, conditions and assignments share.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "expressoes/decimal.h"
+#include "expressoes/variaveis.h"
+#include "plataforma/hospedeiro.h"
+
+namespace zelvo {
+
+class ExpressaoCompilada;
+
+// The one pseudo-random sequence of the interpreter (seeded once by the host).
+class GeradorAleatorio {
+public:
+    explicit GeradorAleatorio(std::uint64_t semente = 0x9E3779B97F4A7C15ull) : estado_(semente) {}
+    // Next number in [0, 1).
+    double proximo();
+
+private:
+    std::uint64_t estado_;
+};
+
+// A text box as the lookup sees it (the boxes themselves belong to the window).
+struct CaixaTexto {
+    std::string nome;
+    char tipo = 'C';  // 'N' numeric, 'C' character
+    Decimal valor_numerico;
+    std::string valor_caractere;
+};
+
+class Contexto {
+public:
+    static constexpr int max_caixas = 21;  // boxes 1..20 exist on the screen
+
+    Contexto();
+    ~Contexto();
+    Contexto(const Contexto&) = delete;
+    Contexto& operator=(const Contexto&) = delete;
+
+    // The reset at the start of every run.
+    void prepara();
+
+    TabelaVariaveis variaveis;
+
+    std::array<CaixaTexto, max_caixas + 1> caixas{};
+    int qtd_caixas = 0;
+    // Current screen text of box 1..20; unset while no window holds boxes.
+    std::function<std::string(int)> texto_da_caixa;
+
+    // Board readings kept up to date by the board statements.
+    std::array<int, 10> leituras_pme{};           // D1 D2 D3 D4 A0 A1 A2 A3 A4 A5
+    std::array<std::uint8_t, 9> relatorio_hxp{};  // last input report of the HXP board
+    int placa_conectada = 0;
+
+    bool fim_de_arquivo = false;
+
+    GeradorAleatorio* gerador = nullptr;
+    plataforma::Hospedeiro* hospedeiro = nullptr;
+
+    // The numbers of the last comparison, which a PME operand with an unknown ending leaves as
+    // they were.
+    Decimal numero_esquerdo, numero_direito;
+
+    // Expressions compiled during this run, by their text.
+    ExpressaoCompilada& compilada(std::string_view texto);
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<ExpressaoCompilada>> compiladas_;
+};
+
+}  // namespace zelvo

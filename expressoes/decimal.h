@@ -1,0 +1,86 @@
+#pragma once
+// Decimal: the exact numeric value of the language (96-bit integer with a decimal scale 0..28),
+// plus the double <-> text conversions with 15 significant digits that expressions rely on.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvo {
+
+__extension__ typedef __int128 int128;
+
+class Decimal {
+public:
+    static constexpr int escala_maxima = 28;
+
+    constexpr Decimal() = default;
+    static Decimal de_inteiro(std::int64_t valor);
+
+    // Optional sign ('+' or '-'), digits with at most one '.', optional exponent ('E' or 'e',
+    // optional sign, digits). At least one digit before the exponent. Digits beyond what 96 bits
+    // and scale 28 can hold are rounded half-even (as "1.00000000000000000000000000001" -> 1).
+    // nullopt when the text does not convert or the value, so rounded, reaches 2^96
+    // (magnitudes above 79228162514264337593543950335).
+    static std::optional<Decimal> de_texto(std::string_view texto);
+
+    // The value of `valor` through its text with 15 significant digits (the way a double result
+    // becomes a number of the language). nullopt for NaN, infinities and magnitudes past the range.
+    static std::optional<Decimal> de_double15(double valor);
+
+    // The value of a single-precision real through its text with 7 significant digits.
+    static std::optional<Decimal> de_float7(float valor);
+
+    // Nearest double (correctly rounded).
+    double para_double() const;
+
+    // The language's number-to-text rule: "-" before a negative value, one blank before a
+    // non-negative one, no zero before the point of a value below 1, no trailing zeros,
+    // never an exponent: " 5", "-3", " .5", "-.25", " 0", " 123.45".
+    std::string texto() const;
+    // The same without the leading blank of non-negative values: "5", ".5", "-.25".
+    std::string texto_aparado() const;
+
+    bool negativo() const { return mantissa_ < 0; }
+    bool zero() const { return mantissa_ == 0; }
+    bool inteiro() const;
+
+    // Exact sum; when the exact result needs more than 96 bits the scale is reduced with
+    // half-even rounding; nullopt when even scale 0 overflows.
+    std::optional<Decimal> soma(const Decimal& outro) const;
+    Decimal negado() const;
+
+    Decimal trunca() const;     // towards zero
+    Decimal piso() const;       // largest integer not above
+
+    // Rounds to an integer, halves to the even neighbour; nullopt outside [-2^31, 2^31-1].
+    std::optional<std::int32_t> inteiro32_par() const;
+
+    friend int compara(const Decimal& a, const Decimal& b);  // -1, 0, 1
+    friend bool operator==(const Decimal& a, const Decimal& b) { return compara(a, b) == 0; }
+    friend bool operator<(const Decimal& a, const Decimal& b) { return compara(a, b) < 0; }
+    friend bool operator>(const Decimal& a, const Decimal& b) { return compara(a, b) > 0; }
+    friend bool operator<=(const Decimal& a, const Decimal& b) { return compara(a, b) <= 0; }
+    friend bool operator>=(const Decimal& a, const Decimal& b) { return compara(a, b) >= 0; }
+
+    int128 mantissa() const { return mantissa_; }
+    int escala() const { return escala_; }
+
+private:
+    Decimal(int128 mantissa, int escala) : mantissa_(mantissa), escala_(escala) {}
+    int128 mantissa_ = 0;  // |mantissa_| < 2^96
+    int escala_ = 0;       // 0..28; value = mantissa_ / 10^escala_
+};
+
+// `valor` rounded to 15 significant digits (round-half-even on its exact decimal expansion),
+// as the double that the rounded text reads back as. Non-finite values come back unchanged.
+double arredonda15(double valor);
+
+// A double written as the language writes a double result: up to 15 significant digits,
+// trailing zeros removed, "-" or one blank in front, no zero before the point of a value below 1,
+// and, when the rounded magnitude is 1E15 or more, an exponent: " 5.18470552858707E+21",
+// " 1E+15", "-2.5E+100". Below 1E15 never an exponent (" .0001", " 123456789012345").
+std::string texto_double15(double valor);
+
+}  // namespace zelvo

@@ -1,0 +1,112 @@
+// Text helpers: upper-casing table, FuCase, tira_espaco.
+#include "expressoes/texto.h"
+
+#include <array>
+#include <vector>
+
+namespace zelvo {
+
+namespace {
+
+constexpr std::array<unsigned char, 256> tabela_maiusculas = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+    for (int c = 'a'; c <= 'z'; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
+    // Latin-1 lower-case letters, except the division sign; and the three in 0x80..0x9F.
+    for (int c = 0xE0; c <= 0xFE; ++c)
+        if (c != 0xF7) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
+    t[0x9A] = 0x8A;  // š
+    t[0x9C] = 0x8C;  // œ
+    t[0x9E] = 0x8E;  // ž
+    t[0xFF] = 0x9F;  // ÿ
+    return t;
+}();
+
+}  // namespace
+
+unsigned char maiuscula(unsigned char c) { return tabela_maiusculas[c]; }
+
+std::string maiusculas(std::string_view texto) {
+    std::string saida(texto);
+    for (auto& c : saida) c = static_cast<char>(maiuscula(static_cast<unsigned char>(c)));
+    return saida;
+}
+
+std::string FuCase(std::string_view texto) {
+    std::string saida(texto);
+    bool dentro = false;
+    for (auto& c : saida) {
+        if (c == '"') {
+            dentro = !dentro;
+        } else if (!dentro) {
+            c = static_cast<char>(maiuscula(static_cast<unsigned char>(c)));
+        }
+    }
+    return saida;
+}
+
+std::string_view apara_esquerda(std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    return inicio == std::string_view::npos ? std::string_view{} : texto.substr(inicio);
+}
+
+std::string_view apara(std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string_view::npos) return {};
+    const auto fim = texto.find_last_not_of(' ');
+    return texto.substr(inicio, fim - inicio + 1);
+}
+
+std::string tira_espaco(std::string_view texto) {
+    // Protected blanks are tracked beside the text so that no byte value is reserved for them.
+    std::string t(texto);
+    std::vector<bool> protegido(t.size(), false);
+    auto protege = [&](std::string_view palavra) {
+        std::size_t de = 0;
+        while (true) {
+            std::size_t p = t.find(palavra, de);
+            while (p != std::string::npos && (protegido[p] || protegido[p + palavra.size() - 1]))
+                p = t.find(palavra, p + 1);
+            if (p == std::string::npos) return;
+            protegido[p] = true;
+            protegido[p + palavra.size() - 1] = true;
+            de = p + palavra.size();
+        }
+    };
+    protege(" MOD ");
+    protege(" DIV ");
+
+    std::string saida;
+    saida.reserve(t.size());
+    const bool tem_aspas = t.find('"') != std::string::npos;
+    bool dentro = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (protegido[i]) {
+            saida.push_back(' ');
+        } else if (!tem_aspas) {
+            if (c != ' ') saida.push_back(t[i]);
+        } else {
+            if (c == '"') dentro = !dentro;
+            if (c > 32 || dentro || c == '"') saida.push_back(t[i]);
+        }
+    }
+    return saida;
+}
+
+bool tem_operador(std::string_view texto, bool conta_barra_invertida) {
+    for (char c : texto) {
+        switch (c) {
+        case '(': case '+': case '-': case '/': case '*': case '^': case '%':
+            return true;
+        case '\\':
+            if (conta_barra_invertida) return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return contem(texto, " MOD ") || contem(texto, " DIV ");
+}
+
+}  // namespace zelvo

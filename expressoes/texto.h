@@ -1,0 +1,69 @@
+#pragma once
+// Text helpers shared by the whole interpreter: Windows-1252 upper-casing, FuCase, blank removal.
+
+#include <string>
+#include <string_view>
+
+namespace zelvo {
+
+// A UTF-8 literal of the source code turned into Windows-1252 at compile time, so that keywords
+// and messages with accents compare with the core's texts: "SENÃO"_cp.
+template <std::size_t N>
+struct LiteralCp1252 {
+    char bytes[N]{};
+    std::size_t tamanho = 0;
+    consteval LiteralCp1252(const char (&utf8)[N]) {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            const auto c = static_cast<unsigned char>(utf8[i]);
+            if (c == 0xC2 || c == 0xC3) {
+                const auto seguinte = static_cast<unsigned char>(utf8[++i]);
+                bytes[tamanho++] = static_cast<char>(((c & 0x03) << 6) | (seguinte & 0x3F));
+            } else if (c >= 0x80) {
+                throw "only Latin-1 characters fit a Windows-1252 literal";
+            } else {
+                bytes[tamanho++] = static_cast<char>(c);
+            }
+        }
+    }
+};
+
+template <LiteralCp1252 L>
+constexpr std::string_view operator""_cp() {
+    return {L.bytes, L.tamanho};
+}
+
+// Upper case of one Windows-1252 character (accented letters included: ç -> Ç, ã -> Ã).
+unsigned char maiuscula(unsigned char c);
+std::string maiusculas(std::string_view texto);
+
+// Upper-cases outside double-quoted literals; an unclosed quote leaves the rest unchanged.
+std::string FuCase(std::string_view texto);
+
+// Trims blanks (character 32 only) at both ends.
+std::string_view apara(std::string_view texto);
+std::string_view apara_esquerda(std::string_view texto);
+
+// Removes blanks outside quoted text, keeping " MOD " and " DIV " with one blank on each side.
+std::string tira_espaco(std::string_view texto);
+
+inline bool comeca_com(std::string_view texto, std::string_view prefixo) {
+    return texto.substr(0, prefixo.size()) == prefixo;
+}
+inline bool termina_com(std::string_view texto, std::string_view sufixo) {
+    return texto.size() >= sufixo.size() && texto.substr(texto.size() - sufixo.size()) == sufixo;
+}
+inline bool contem(std::string_view texto, std::string_view parte) {
+    return texto.find(parte) != std::string_view::npos;
+}
+
+// Whether an operand text is an arithmetic expression: it holds one of ( + - / * ^ %, the
+// backslash, " MOD " or " DIV ". Some statements do not count the backslash.
+bool tem_operador(std::string_view texto, bool conta_barra_invertida = true);
+
+// 1-based position of the first occurrence, 0 when absent (the way column tests are stated).
+inline std::size_t posicao(std::string_view texto, std::string_view parte) {
+    const auto p = texto.find(parte);
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
+}  // namespace zelvo

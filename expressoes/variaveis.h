@@ -1,0 +1,119 @@
+#pragma once
+// The variable table, the name rule, the lookup of names, elements and text boxes, and the
+// conversions of text to numbers.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "expressoes/decimal.h"
+
+namespace zelvo {
+
+class Contexto;
+
+inline constexpr int tipo_nenhum = 0;
+inline constexpr int tipo_numerico = 1;
+inline constexpr int tipo_caractere = 2;
+
+// Fixed-size tables indexed from 1 (cell 0 exists and no declaration uses it).
+struct TabelaVariaveis {
+    static constexpr int max_caracteres = 30;
+    static constexpr int max_numericas = 60;
+    static constexpr int max_arranjos_caracteres = 5;
+    static constexpr int max_arranjos_numericos = 10;
+    static constexpr int max_elementos = 100;
+
+    std::array<std::string, max_caracteres + 1> nomes_caracteres;
+    std::array<std::string, max_caracteres + 1> valores_caracteres;
+    int qtd_caracteres = 0;
+
+    std::array<std::string, max_numericas + 1> nomes_numericas;
+    std::array<Decimal, max_numericas + 1> valores_numericas;
+    int qtd_numericas = 0;
+
+    std::array<std::string, max_arranjos_caracteres + 1> nomes_arranjos_caracteres;
+    std::array<Decimal, max_arranjos_caracteres + 1> dimensoes_arranjos_caracteres;
+    std::array<std::array<std::string, max_elementos + 1>, max_arranjos_caracteres + 1> elementos_caracteres;
+    int qtd_arranjos_caracteres = 0;
+
+    std::array<std::string, max_arranjos_numericos + 1> nomes_arranjos_numericos;
+    std::array<Decimal, max_arranjos_numericos + 1> dimensoes_arranjos_numericos;
+    std::array<std::array<Decimal, max_elementos + 1>, max_arranjos_numericos + 1> elementos_numericos;
+    int qtd_arranjos_numericos = 0;
+
+    // Changes whenever a name is added, so that cached name resolutions know when to look again.
+    unsigned geracao = 0;
+
+    // The reset at the start of a run: five preset numeric names, no other names, values cleared.
+    // Array elements are cleared too, so that nothing of a previous run shows through.
+    void prepara();
+
+    int procura_caractere(std::string_view nome) const;  // slot or 0
+    int procura_numerica(std::string_view nome) const;
+    int procura_arranjo_caracteres(std::string_view nome) const;
+    int procura_arranjo_numerico(std::string_view nome) const;
+
+    // Adds a scalar; code 54 when the table is full.
+    int acrescenta_numerica(std::string nome);
+    int acrescenta_caractere(std::string nome);
+};
+
+// Where a name leads (the lookup result).
+struct Localizacao {
+    int tipo = tipo_nenhum;  // 1 numeric, 2 character
+    int posicao = 0;         // scalar slot, array number or text box number
+    int indice = 0;          // element index when `elemento`
+    bool elemento = false;   // the name carried an index in brackets
+    int caixa = 0;           // text box number, 0 otherwise
+    Decimal valor;           // the value seen as a number
+};
+
+// Finds a name, an element NAME[index] or a text box. `nome` is shortened to the part before "["
+// when it carried an index. Reports 74 for a bad index and 35 (with the name) for a name that is
+// nowhere or any failure of the lookup itself.
+Localizacao localiza_variavel(Contexto& contexto, std::string& nome);
+
+// The lookup for statements that name a variable as such: a name that is nowhere is reported with
+// `codigo_ausente` (32 "Variável não declarada: " for most statements) instead of the lookup's 35.
+Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente);
+
+Decimal valor_numerico(const Contexto& contexto, const Localizacao& local);
+const std::string& valor_texto(const Contexto& contexto, const Localizacao& local);
+void armazena_numero(Contexto& contexto, const Localizacao& local, const Decimal& valor);
+void armazena_texto(Contexto& contexto, const Localizacao& local, std::string valor);
+
+// Text of a numeric literal as numbers are written in programs: trimmed, a leading point or comma
+// gets a zero, a comma is a decimal point, a text that does not begin with a digit or sign is 0.
+// A text that still does not convert is code 69.
+Decimal Xdec(std::string_view texto);
+
+// The leading number of a text read with a point as decimal separator; 0 when there is none.
+Decimal visao_numerica(std::string_view texto);
+
+// Whether a name may be declared: new, upper-case letters and digits beginning with a letter,
+// not a reserved word. An empty name is code 69.
+bool verifica_var(const Contexto& contexto, std::string_view nome);
+
+}  // namespace zelvo
+
+namespace zelvo {
+
+// A name as a statement writes it, with its lookup remembered while the table does not change
+// (plain scalars only: elements and text boxes are looked up every time).
+class NomeVariavel {
+public:
+    NomeVariavel() = default;
+    explicit NomeVariavel(std::string nome) : nome_(std::move(nome)) {}
+
+    // The lookup, reporting `codigo_ausente` for a name that is nowhere (see localiza_ou).
+    Localizacao localiza(Contexto& contexto, int codigo_ausente) const;
+    const std::string& nome() const { return nome_; }
+
+private:
+    std::string nome_;
+    mutable unsigned geracao_ = ~0u;
+    mutable Localizacao lembrada_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,537 @@
+// The statements: declarations, control structures, the text screen and keys, CHAME, ATRASE, SOM.
+#include <cmath>
+
+#include "expressoes/avaliador.h"
+#include "expressoes/declaracoes.h"
+#include "expressoes/erros.h"
+#include "expressoes/texto.h"
+#include "interpretador/decodificacao.h"
+#include "interpretador/interpretador.h"
+#include "plataforma/arquivos.h"
+#include "plataforma/codificacao.h"
+#include "servicos/cores.h"
+
+namespace zelvo {
+
+namespace {
+
+bool eh_letra(unsigned char c) { return (c >= 'A' && c <= 'Z') || c >= 0xC0; }
+
+double numero_de_parte(Contexto& contexto, std::string_view texto, int codigo_nao_numerica) {
+    const std::string t(apara(texto));
+    if (t.empty() || !eh_letra(static_cast<unsigned char>(t[0]))) return Xdec(t).para_double();
+    const Localizacao local = localiza_ou(contexto, t, codigo_nao_numerica);
+    if (local.tipo != tipo_numerico) falha(codigo_nao_numerica, t);
+    return valor_numerico(contexto, local).para_double();
+}
+
+}  // namespace
+
+// ---- Declarations and programs ------------------------------------------------------------
+
+void Interpretador::declare(const Decodificada& d) {
+    switch (tipo_de_declaracao(d.argumento)) {
+    case Declaracao::Escalares:
+        declara_escalares(contexto_, d.argumento);
+        e_.secao = 1;
+        break;
+    case Declaracao::Arranjo: declara_arranjo(contexto_, d.argumento); break;
+    default:
+        // Text boxes, command buttons and data files are not available in this build.
+        falha(erro::run_time);
+    }
+}
+
+void Interpretador::chame(const Decodificada& d) {
+    tela_.limpa();
+    tela_.escreve(1, 1, "Carregando " + d.argumento + "...", e_.cor_desenho);
+    hospedeiro_.define_titulo(d.argumento);
+    tela_.atualiza();
+    const std::string nome(apara(d.argumento));
+    const auto conteudo = nome.empty() ? std::nullopt : plataforma::le_arquivo(plataforma::resolve_nome(pasta_, nome));
+    if (!conteudo) falha(70, nome);
+    programa_ = plataforma::texto_de_arquivo(*conteudo);
+    e_.em_execucao = false;
+    reiniciar_ = true;
+}
+
+void Interpretador::atrase(const Decodificada& d) {
+    const double ms = std::nearbyint(valor_de_argumento(d.argumento, Decimal{}).para_double());
+    if (ms > 0) hospedeiro_.pausa(static_cast<int>(std::min(ms, 86400000.0)));
+    tela_.atualiza();
+}
+
+void Interpretador::som(const Decodificada& d) {
+    const auto virgula = d.argumento.find(',');
+    if (virgula == std::string::npos) falha(24);
+    const Decimal padrao = Decimal::de_inteiro(99);
+    const double frequencia = valor_de_argumento(std::string_view(d.argumento).substr(0, virgula), padrao).para_double();
+    const double duracao = valor_de_argumento(std::string_view(d.argumento).substr(virgula + 1), padrao).para_double();
+    hospedeiro_.toca_som(frequencia, duracao);
+}
+
+Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal& padrao) {
+    const std::string t(apara(texto));
+    if (t.empty()) return padrao;
+    if (static_cast<unsigned char>(t[0]) < 65) return Xdec(t);
+    std::string nome = t;
+    return localiza_variavel(contexto_, nome).valor;
+}
+
+// ---- Control structures ---------------------------------------------------------------------
+
+void Interpretador::enquanto(const Decodificada& d) {
+    if (e_.contador_ciclos > 3000) falha(40);
+    const int k = tabela_.entrada_enquanto[static_cast<std::size_t>(e_.linha_atual)];
+    if (k == 0) falha(43);
+    const FormaEnquanto& f = std::get<FormaEnquanto>(d.forma);
+    if (f.erro) falha(f.erro);
+    bool sai = false;
+    if (f.nao_fda) {
+        sai = contexto_.fim_de_arquivo;
+        limpa_caso();
+    } else {
+        auto [esquerdo, direito] = operandos_simples(contexto_, f.condicao);
+        sai = !compara_simples(f.condicao, std::move(esquerdo), std::move(direito));
+    }
+    if (sai) {
+        e_.linha_atual = tabela_.linhas_fimenquanto[static_cast<std::size_t>(k)];
+        e_.contador_ciclos = 0;
+    }
+}
+
+void Interpretador::fimenquanto() {
+    const int k = tabela_.entrada_fimenquanto[static_cast<std::size_t>(e_.linha_atual)];
+    if (k == 0) falha(38);
+    e_.linha_atual = tabela_.linhas_enquanto[static_cast<std::size_t>(k)] - 1;
+    ++e_.contador_ciclos;
+    tela_.atualiza();
+}
+
+void Interpretador::ateque(const Decodificada& d) {
+    if (++e_.contador_ciclos > 3000) falha(40);
+    const CondicaoSimples& c = std::get<CondicaoSimples>(d.forma);
+    auto [esquerdo, direito] = operandos_simples(contexto_, c);
+    if (!operador_valido(c.comparacao.operador)) falha(20, c.comparacao.operador);
+    const int k = tabela_.entrada_ateque[static_cast<std::size_t>(e_.linha_atual)];
+    if (k == 0) falha(41);
+    if (compara_simples(c, std::move(esquerdo), std::move(direito))) {
+        e_.contador_ciclos = 0;
+    } else {
+        e_.linha_atual = tabela_.linhas_repita[static_cast<std::size_t>(k)];
+        tela_.atualiza();
+    }
+}
+
+void Interpretador::passo(const Decodificada& d) {
+    const std::string t(apara(d.argumento));
+    Decimal valor = Decimal::de_inteiro(1);
+    if (!t.empty() && static_cast<unsigned char>(t[0]) < 65) {
+        valor = Xdec(t);
+    } else if (!t.empty()) {
+        const Localizacao local = localiza_ou(contexto_, t, erro::nao_declarada);
+        if (local.tipo != tipo_numerico) falha(erro::nao_declarada, t);
+        valor = valor_numerico(contexto_, local);
+    }
+    // The step is held in single precision, as a real of that size.
+    const auto incremento = static_cast<float>(valor.para_double());
+    const auto decimal = Decimal::de_float7(incremento);
+    if (!decimal) falha(erro::run_time);
+    e_.incremento_para = incremento;
+    e_.incremento_decimal = *decimal;
+}
+
+void Interpretador::para(const Decodificada& d) {
+    const int k = tabela_.entrada_para[static_cast<std::size_t>(e_.linha_atual)];
+    if (k == 0) falha(43);
+    e_.para_atual = k;
+    const FormaPara& f = std::get<FormaPara>(d.forma);
+    if (f.erro) falha(f.erro);
+    const Localizacao variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
+    if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
+    const auto kk = static_cast<std::size_t>(k);
+    if (!tabela_.para_iniciado[kk]) {
+        Decimal inicio;
+        switch (f.inicio) {
+        case FormaPara::Inicio::Expressao: inicio = f.expressao_inicio->avalia(contexto_); break;
+        case FormaPara::Inicio::Numero:
+            for (char c : f.texto_inicio)
+                if (!((c >= '0' && c <= '9') || c == '.')) falha(44);
+            inicio = Xdec(f.texto_inicio);
+            break;
+        case FormaPara::Inicio::Variavel: {
+            const Localizacao origem = f.variavel_inicio.localiza(contexto_, erro::nao_numerica);
+            if (origem.tipo != tipo_numerico) falha(erro::nao_numerica, f.texto_inicio);
+            inicio = valor_numerico(contexto_, origem);
+            break;
+        }
+        }
+        armazena_numero(contexto_, variavel, inicio);
+        tabela_.para_iniciado[kk] = true;
+    } else {
+        const auto soma = valor_numerico(contexto_, variavel).soma(e_.incremento_decimal);
+        if (!soma) falha(erro::run_time);
+        armazena_numero(contexto_, variavel, *soma);
+    }
+    Decimal limite;
+    try {
+        limite = f.limite->avalia(contexto_);
+    } catch (const ErroExecucao&) {
+        falha(46, std::string(apara(f.texto_limite)));
+    }
+    if (valor_numerico(contexto_, variavel) > limite) {
+        e_.linha_atual = tabela_.linhas_fimpara[kk];
+        tabela_.para_iniciado[kk] = false;
+        e_.para_atual = 0;
+    }
+}
+
+void Interpretador::fimpara() {
+    const int k = tabela_.entrada_fimpara[static_cast<std::size_t>(e_.linha_atual)];
+    if (k == 0) falha(45);
+    e_.para_atual = k;
+    e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
+    tela_.atualiza();
+}
+
+void Interpretador::se(const Decodificada& d) {
+    const CondicaoSe& condicao = std::get<CondicaoSe>(d.forma);
+    const int k = tabela_.entrada_se[static_cast<std::size_t>(e_.linha_atual)];
+    const bool verdadeira = avalia_condicao_se(contexto_, condicao, [k] {
+        if (k == 0) falha(19);
+    });
+    if (condicao.forma != CondicaoSe::Forma::Relacional) limpa_caso();
+    if (!verdadeira) e_.linha_atual = tabela_.linhas_senao[static_cast<std::size_t>(k)];
+}
+
+void Interpretador::senao() {
+    const int k = tabela_.entrada_senao[static_cast<std::size_t>(e_.linha_atual)];
+    if (k == 0) falha(19);
+    const int fim = tabela_.linhas_fimse[static_cast<std::size_t>(k)];
+    if (fim == 0) falha(2);
+    e_.linha_atual = fim;
+}
+
+void Interpretador::caso(const Decodificada& d) {
+    if (e_.caso_ativo) falha(47);
+    e_.caso_ativo = true;
+    e_.seja_pendente = false;
+    const std::string arg(apara(d.argumento));
+    if (contem(arg, "&")) {
+        std::vector<std::string_view> pecas;
+        std::size_t de = 0;
+        while (true) {
+            const auto e = arg.find('&', de);
+            pecas.push_back(std::string_view(arg).substr(de, e == std::string::npos ? std::string::npos : e - de));
+            if (e == std::string::npos) break;
+            de = e + 1;
+        }
+        if (pecas.size() > 10) falha(10);
+        std::string valor;
+        for (std::string_view bruta : pecas) {
+            const std::string_view peca = apara(bruta);
+            if (!peca.empty() && peca[0] == '"') {
+                if (peca.size() < 2 || peca.back() != '"') falha(11);
+                valor += peca.substr(1, peca.size() - 2);
+                continue;
+            }
+            std::string nome(peca);
+            const Localizacao local = localiza_variavel(contexto_, nome);
+            if (local.tipo != tipo_caractere) falha(erro::nao_caractere, nome);
+            valor += valor_texto(contexto_, local);
+        }
+        e_.tipo_caso = tipo_caractere;
+        e_.valor_caso_texto = std::move(valor);
+    } else if (tem_operador(arg, false)) {
+        e_.tipo_caso = tipo_numerico;
+        e_.valor_caso_numerico = avaliacao(contexto_, arg);
+    } else if (!arg.empty() && arg[0] >= '0' && arg[0] <= '9') {
+        for (char c : arg)
+            if (!((c >= '0' && c <= '9') || c == '.')) falha(17);
+        e_.tipo_caso = tipo_numerico;
+        e_.valor_caso_numerico = Xdec(arg);
+    } else if (!arg.empty() && arg[0] == '"') {
+        const auto fecha = arg.find('"', 1);
+        if (fecha == std::string::npos) falha(17);
+        e_.tipo_caso = tipo_caractere;
+        e_.valor_caso_texto = arg.substr(1, fecha - 1);
+    } else {
+        const Localizacao local = localiza_ou(contexto_, arg, erro::nao_declarada);
+        e_.tipo_caso = local.tipo;
+        if (local.tipo == tipo_numerico) e_.valor_caso_numerico = valor_numerico(contexto_, local);
+        else e_.valor_caso_texto = valor_texto(contexto_, local);
+    }
+}
+
+void Interpretador::seja(const Decodificada& d, bool casonao) {
+    if (!e_.caso_ativo) falha(48);
+    const std::string& arg = d.argumento;
+    auto p = arg.find("FACA ");
+    if (p == std::string::npos) p = arg.find("FAÇA "_cp);
+    if (p == std::string::npos) falha(49);
+    e_.comando_seja = arg.substr(p + 5);
+    if (casonao) {
+        e_.seja_pendente = true;
+        return;
+    }
+    const std::string cauda = arg.substr(0, p);
+    std::string partes[2] = {cauda, {}};
+    int conector = 0;
+    if (const auto e = cauda.find(" E "); e != std::string::npos) {
+        if (cauda.find(" E ", e + 1) != std::string::npos || cauda.find(" OU ", e + 1) != std::string::npos) falha(51);
+        conector = 1;
+        partes[0] = cauda.substr(0, e);
+        partes[1] = cauda.substr(e + 3);
+    } else if (const auto ou = cauda.find(" OU "); ou != std::string::npos) {
+        if (cauda.find(" E ", ou + 1) != std::string::npos || cauda.find(" OU ", ou + 1) != std::string::npos) falha(51);
+        conector = 2;
+        partes[0] = cauda.substr(0, ou);
+        partes[1] = cauda.substr(ou + 4);
+    }
+    const std::string valor = e_.tipo_caso == tipo_numerico ? e_.valor_caso_numerico.texto_aparado()
+                                                             : "\"" + e_.valor_caso_texto + "\"";
+    const int n = conector ? 2 : 1;
+    CondicaoSimples condicoes[2];
+    std::pair<ValorComparado, ValorComparado> operandos[2];
+    for (int k = 0; k < n; ++k) {
+        condicoes[k] = prepara_condicao_simples(contexto_, valor + tira_espaco(partes[k]), false);
+        operandos[k] = operandos_simples(contexto_, condicoes[k]);
+    }
+    for (int k = 0; k < n; ++k)
+        if (!operador_valido(condicoes[k].comparacao.operador)) falha(20, condicoes[k].comparacao.operador);
+    bool resultados[2] = {false, false};
+    for (int k = 0; k < n; ++k)
+        resultados[k] = compara_simples(condicoes[k], std::move(operandos[k].first), std::move(operandos[k].second));
+    const bool verdadeira = conector == 1 ? resultados[0] && resultados[1]
+                                          : (conector == 2 ? resultados[0] || resultados[1] : resultados[0]);
+    if (verdadeira) e_.seja_pendente = true;
+}
+
+void Interpretador::vapara(const Decodificada& d) {
+    int& destino = destinos_[static_cast<std::size_t>(e_.linha_atual)];
+    if (destino == 0) {
+        const std::string rotulo = "[" + std::string(apara(d.argumento)) + "]";
+        for (int j = 1; j <= tabela_.total_linhas && destino == 0; ++j)
+            if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(j)])) == rotulo) destino = j;
+        if (destino == 0) falha(21, rotulo);
+    }
+    e_.linha_atual = destino;
+    limpa_caso();
+    tela_.atualiza();
+}
+
+void Interpretador::processe(const Decodificada& d) {
+    if (e_.em_subrotina) falha(65);
+    int& destino = destinos_[static_cast<std::size_t>(e_.linha_atual)];
+    const std::string cabecalho = "SUBROTINA " + maiusculas(apara(d.argumento));
+    if (destino == 0) {
+        for (int j = e_.linha_atual + 1; j <= tabela_.total_linhas && destino == 0; ++j)
+            if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(j)])) == cabecalho) destino = j;
+        if (destino == 0) falha(64, cabecalho);
+    }
+    e_.linha_retorno = e_.linha_atual;
+    if (e_.seja_pendente) {
+        limpa_caso();
+        e_.linha_retorno = linha_do_fimcaso(e_.linha_atual);
+    }
+    e_.linha_atual = destino;
+    e_.em_subrotina = true;
+}
+
+void Interpretador::fimsubrotina() {
+    if (!e_.em_subrotina) falha(67);
+    e_.seja_pendente = e_.caso_ativo = false;
+    e_.em_subrotina = false;
+    e_.linha_atual = e_.linha_retorno;
+}
+
+void Interpretador::atribuicao(const Decodificada& d) {
+    const auto alvo = atribui(contexto_, std::get<FormaAtribuicao>(d.forma));
+    if (!alvo) return;
+    // FTECLA: wait up to one tick for a key.
+    e_.ultima_tecla = 0;
+    e_.codigo_tecla = 0;
+    e_.ultimo_caractere.clear();
+    e_.ftecla_pendente = e_.reentrada_timer = true;
+    e_.modo_entrada = true;
+    e_.texto_entrada.clear();
+    e_.local_entrada = *alvo;
+    espera(e_.linha_atual);
+}
+
+// ---- Text screen ----------------------------------------------------------------------------
+
+void Interpretador::escreva(double linha, double coluna, std::string texto) {
+    if (texto.size() > 1 && comeca_com(texto, "-.")) {
+        texto.insert(1, "0");
+        e_.coluna_tela += 1;
+    } else if (texto.size() > 1 && texto[0] == '.' && texto[1] >= '0' && texto[1] <= '9') {
+        texto.insert(0, "0");
+        e_.coluna_tela += 1;
+    }
+    tela_.escreve(linha, coluna, texto, e_.cor_desenho);
+}
+
+void Interpretador::define_cor_texto(int indice) {
+    e_.cor_texto = indice;
+    e_.cor_desenho = cor_da_paleta(indice);
+}
+
+void Interpretador::escreva_comando(const Decodificada& d, bool mesma_linha) {
+    if (mesma_linha) e_.linha_tela -= 1;
+    if (e_.linha_tela > 25) e_.linha_tela = 25;
+    const FormaEscreva& f = std::get<FormaEscreva>(d.forma);
+    if (f.erro) falha(f.erro);
+    const double coluna_inicial = e_.coluna_tela;
+    for (const ItemEscreva& item : f.itens) {
+        std::string texto;
+        switch (item.forma) {
+        case ItemEscreva::Forma::Literal: texto = item.texto; break;
+        case ItemEscreva::Forma::LiteralAberto: falha(11);
+        case ItemEscreva::Forma::Expressao: texto = item.expressao->avalia(contexto_).texto_aparado(); break;
+        case ItemEscreva::Forma::Pme:
+            texto = item.pme >= 0 ? std::to_string(contexto_.leituras_pme[static_cast<std::size_t>(item.pme)]) : item.texto;
+            break;
+        case ItemEscreva::Forma::Nome: {
+            const Localizacao local = item.nome.localiza(contexto_, erro::nao_declarada);
+            texto = local.tipo == tipo_numerico ? valor_numerico(contexto_, local).texto_aparado()
+                                                : valor_texto(contexto_, local);
+            break;
+        }
+        }
+        escreva(e_.linha_tela, e_.coluna_tela, texto);
+        e_.coluna_tela += static_cast<double>(texto.size());
+    }
+    e_.linha_tela += 1;
+    e_.coluna_tela = coluna_inicial;
+}
+
+void Interpretador::receba(const Decodificada& d) {
+    if (e_.linha_tela > 25) e_.linha_tela = 25;
+    const std::string& arg = d.argumento;
+    std::string nome, pergunta;
+    const auto aspas = arg.find('"');
+    if (aspas == std::string::npos) {
+        nome = tira_espaco(arg);
+        e_.coluna_entrada = e_.coluna_tela;
+    } else {
+        const auto fecha = arg.find('"', aspas + 1);
+        if (fecha == std::string::npos) falha(11);
+        pergunta = arg.substr(aspas + 1, fecha - aspas - 1);
+        const std::string resto = tira_espaco(arg.substr(fecha + 1));
+        if (resto.empty()) falha(12);
+        if (resto[0] != ',') falha(13);
+        nome = resto.substr(1);
+    }
+    const Localizacao local = localiza_ou(contexto_, nome, erro::nao_declarada);
+    if (aspas != std::string::npos) {
+        escreva(e_.linha_tela, e_.coluna_tela, pergunta);
+        e_.coluna_entrada = e_.coluna_tela + static_cast<double>(pergunta.size());
+    }
+    e_.linha_entrada = e_.linha_tela;
+    e_.modo_entrada = true;
+    e_.entrada_concluida = false;
+    e_.texto_entrada.clear();
+    e_.local_entrada = local;
+    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, "_", e_.cor_desenho);
+    e_.qtd_digitados = 0;
+    e_.cor_sob_cursor = tela_.cor_no_ponto(e_.linha_entrada + 0.25, e_.coluna_entrada + 0.25);
+    espera(e_.linha_atual);
+}
+
+void Interpretador::apaga_campo(bool com_desvios) {
+    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, e_.texto_entrada, e_.cor_sob_cursor);
+    if (com_desvios) {
+        // Also off by a few twips either side, to leave no anti-aliased remains.
+        for (int desvio = -10; desvio <= 10; ++desvio)
+            tela_.escreve(e_.linha_entrada, e_.coluna_entrada, e_.texto_entrada + "_", e_.cor_sob_cursor, desvio);
+    }
+    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, std::string(static_cast<std::size_t>(e_.qtd_digitados) + 1, '_'),
+                  e_.cor_sob_cursor);
+}
+
+void Interpretador::desenha_campo(bool com_cursor) {
+    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, com_cursor ? e_.texto_entrada + "_" : e_.texto_entrada,
+                  e_.cor_desenho);
+}
+
+void Interpretador::tecla_baixada(int codigo_tecla) { e_.codigo_tecla = codigo_tecla; }
+
+void Interpretador::tecla_pressionada(unsigned char codigo) {
+    if (executando_ || encerrado_ || painel_fim_ || inicio_visivel_) return;
+    e_.ultima_tecla = codigo;
+    e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
+    if (e_.aguardando_tecla) {
+        e_.em_execucao = true;
+        executa();
+        return;
+    }
+    if (!e_.modo_entrada) return;
+    if (codigo >= 32 && !e_.ftecla_pendente) {
+        apaga_campo(false);
+        e_.texto_entrada.push_back(static_cast<char>(codigo));
+        ++e_.qtd_digitados;
+        desenha_campo(true);
+    } else if (codigo == 8 && e_.qtd_digitados > 0) {
+        apaga_campo(true);
+        --e_.qtd_digitados;
+        e_.texto_entrada.resize(static_cast<std::size_t>(e_.qtd_digitados));
+        desenha_campo(true);
+    } else if (codigo == 13) {
+        apaga_campo(false);
+        desenha_campo(false);
+        e_.modo_entrada = false;
+        e_.suspenso = false;
+        if (!e_.ftecla_pendente) e_.entrada_concluida = true;
+        e_.em_execucao = true;
+        executa();
+    }
+}
+
+void Interpretador::posicione(const Decodificada& d) {
+    const auto virgula = d.argumento.find(',');
+    if (virgula == std::string::npos) falha(23);
+    auto parte = [&](std::string_view texto, double& destino) {
+        const std::string t(apara(texto));
+        if (t.empty()) return;
+        if (static_cast<unsigned char>(t[0]) < 65) {
+            destino = Xdec(t).para_double();
+            return;
+        }
+        const Localizacao local = localiza_ou(contexto_, t, erro::nao_declarada);
+        if (local.tipo != tipo_numerico) falha(erro::nao_declarada, t);
+        destino = valor_numerico(contexto_, local).para_double();
+    };
+    parte(std::string_view(d.argumento).substr(0, virgula), e_.linha_tela);
+    parte(std::string_view(d.argumento).substr(virgula + 1), e_.coluna_tela);
+}
+
+void Interpretador::moldura(const Decodificada& d, bool dupla) {
+    const std::string& arg = d.argumento;
+    if (arg.find(',') == std::string::npos) falha(24);
+    std::vector<std::string_view> partes;
+    std::size_t de = 0;
+    while (true) {
+        const auto v = arg.find(',', de);
+        partes.push_back(std::string_view(arg).substr(de, v == std::string::npos ? std::string::npos : v - de));
+        if (v == std::string::npos) break;
+        de = v + 1;
+    }
+    if (partes.size() < 5) falha(25);
+    if (partes.size() > 5) falha(10);
+    const double linha1 = numero_de_parte(contexto_, partes[0], erro::nao_numerica);
+    const double coluna1 = numero_de_parte(contexto_, partes[1], erro::nao_numerica);
+    const double linha2 = numero_de_parte(contexto_, partes[2], erro::nao_numerica);
+    const double coluna2 = numero_de_parte(contexto_, partes[3], erro::nao_numerica);
+    const plataforma::Cor preenchimento = cor_da_paleta(Cores(apara(partes[4])));
+    const double topo = linha1 - 1, base = linha2, esquerda = coluna1 - 1, direita = coluna2 - 0.5;
+    tela_.preenche(topo, esquerda, base, direita, preenchimento);
+    tela_.contorna(topo, esquerda, base, direita, cor_da_paleta(e_.cor_texto));
+    if (dupla) {
+        // Both insets are measured in column widths: 1/2.5 of one at the sides, 1/2 at top and bottom.
+        const double vertical = 0.5 * tela_.largura_por_altura();
+        tela_.contorna(topo + vertical, esquerda + 0.4, base - vertical, direita - 0.4, cor_da_paleta(e_.cor_texto));
+    }
+}
+
+}  // namespace zelvo

@@ -1,0 +1,544 @@
+// The execution loop: start and resume, the per-line cycle, the dispatch, waits and the report.
+#include "interpretador/interpretador.h"
+
+#include <algorithm>
+
+#include "expressoes/declaracoes.h"
+#include "expressoes/erros.h"
+#include "expressoes/texto.h"
+#include "interpretador/decodificacao.h"
+#include "servicos/cores.h"
+
+namespace zelvo {
+
+namespace {
+
+bool eh_grafico(std::string_view p) {
+    static constexpr std::string_view palavras[] = {
+        "GRAFICO", "GRÁFICO"_cp, "FECHAGRAFICO", "FECHAGRÁFICO"_cp, "LIMPAGRAFICO", "LIMPAGRÁFICO"_cp,
+        "HABILITAGRADE", "DESABILITAGRADE", "ESCALA", "CORPONTO", "TAMANHOPONTO", "PONTO",
+        "CIRCULO", "CÍRCULO"_cp, "LINHA", "ELIPSE"};
+    return std::find(std::begin(palavras), std::end(palavras), p) != std::end(palavras);
+}
+
+bool eh_placa(std::string_view p) {
+    static constexpr std::string_view palavras[] = {
+        "MOSTRA_PLACA", "CORBOTAO", "CORBOTÃO"_cp, "ABRA_PME", "P_SAIDAS", "P_SAÍDAS"_cp, "LIGA_SAIDA",
+        "LIGA_SAÍDA"_cp, "DESLIGA_SAIDA", "DESLIGA_SAÍDA"_cp, "SERVO_MOTOR_1", "SERVO_MOTOR_2",
+        "SERVO_MOTOR_3", "SERVO_MOTOR_4", "SERVO_MOTOR_5", "LSERVO_MOTOR_1", "LSERVO_MOTOR_2",
+        "LSERVO_MOTOR_3", "LSERVO_MOTOR_4", "LSERVO_MOTOR_5"};
+    return std::find(std::begin(palavras), std::end(palavras), p) != std::end(palavras);
+}
+
+bool eh_atribuicao(std::string_view comando) {
+    static constexpr std::string_view excluidos[] = {
+        "SE ", "ESCREVA", "RECEBA", "...ESCREVA", "ENQUANTO ", "ATEQUE ", "ATÉQUE "_cp, "PARA ",
+        "SEJA ", "CASONAO ", "CASONÃO "_cp};
+    if (!contem(comando, "=")) return false;
+    for (std::string_view e : excluidos)
+        if (comeca_com(comando, e)) return false;
+    return true;
+}
+
+Comando classifica(const std::string& p, const std::string& comando) {
+    using C = Comando;
+    if (eh_grafico(p)) return C::Grafico;
+    if (p == "ATRASE") return C::Atrase;
+    if (p == "SOM") return C::Som;
+    if (eh_placa(p)) return C::Placa;
+    if (p == "DECLARE") return C::Declare;
+    if (p == "ATIVE") return C::Ative;
+    if (p == "DESATIVE") return C::Desative;
+    if (p == "CHAME") return C::Chame;
+    if (p == "ABRA" || p == "APAGUE" || p == "TOPO" || p == "FECHE" || p == "LEIA" || p == "GRAVE") return C::Arquivo;
+    if (p == "IMPRIMA") return C::Imprima;
+    if (p == "PULAPAGINA" || p == "PULAPÁGINA"_cp) return C::PulaPagina;
+    if (p == "IMPFIM") return C::ImpFim;
+    if (p == "PASSO") return C::Passo;
+    if (p == "ESCREVA") return C::Escreva;
+    if (p == "...ESCREVA") return C::Reescreva;
+    if (p == "RECEBA") return C::Receba;
+    if (p == "ENQUANTO") return C::Enquanto;
+    if (p == "FIMENQUANTO") return C::FimEnquanto;
+    if (p == "REPITA") return C::Repita;
+    if (p == "ATEQUE" || p == "ATÉQUE"_cp) return C::Ateque;
+    if (p == "PARA") return C::Para;
+    if (p == "FIMPARA") return C::FimPara;
+    if (p == "SE") return C::Se;
+    if (p == "SENAO" || p == "SENÃO"_cp) return C::Senao;
+    if (p == "FIMSE") return C::FimSe;
+    if (p == "FIMCASO") return C::FimCaso;
+    if (p == "ATIVACAIXA") return C::AtivaCaixa;
+    if (p == "ATIVABOTAO" || p == "ATIVABOTÃO"_cp) return C::AtivaBotao;
+    if (p == "PAUSA") return C::Pausa;
+    if (p == "PROCESSE") return C::Processe;
+    if (p == "FIMSUBROTINA") return C::FimSubrotina;
+    if (!p.empty() && p.front() == '[' && p.back() == ']') return C::Rotulo;
+    if (p == "VAPARA") return C::VaPara;
+    if (p == "LIMPA") return C::Limpa;
+    if (p == "CORTEXTO") return C::CorTexto;
+    if (p == "CORFUNDO") return C::CorFundo;
+    if (p == "IMPCOR" || p == "IMPLETRA") return C::ImpCor;
+    if (p == "POSICIONE") return C::Posicione;
+    if (p == "MOLDURA") return C::Moldura;
+    if (p == "MOLDURADUPLA") return C::MolduraDupla;
+    if (p == "FIMROTINA" || p == "INTERROMPA") return C::Fim;
+    if (p == "CREDITOS") return C::Creditos;
+    if (p == "INFORME") return C::Informe;
+    if (p == "SEJA") return C::Seja;
+    if (p == "CASONAO" || p == "CASONÃO"_cp) return C::CasoNao;
+    if (p == "CASO") return C::Caso;
+    const bool comentario = comeca_com(comando, "//");
+    if (contem(comando, "=") && !comentario) return C::Atribuicao;
+    if (!comando.empty() && !comentario) return C::Invalido;
+    return C::Comentario;
+}
+
+// Statements that set the section to "after executable statements" before they run.
+bool marca_secao(Comando c) {
+    using C = Comando;
+    switch (c) {
+    case C::Ative: case C::Desative: case C::Arquivo: case C::Imprima: case C::PulaPagina:
+    case C::ImpFim: case C::Passo: case C::Escreva: case C::Reescreva: case C::Receba:
+    case C::Enquanto: case C::FimEnquanto: case C::Repita: case C::Ateque: case C::Para:
+    case C::FimPara: case C::Se: case C::FimSe: case C::AtivaCaixa: case C::AtivaBotao:
+    case C::Pausa: case C::Processe: case C::Rotulo: case C::VaPara: case C::Limpa: case C::Seja:
+    case C::CasoNao: case C::Caso:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+Interpretador::Interpretador(plataforma::Tela& tela, plataforma::Hospedeiro& hospedeiro, GeradorAleatorio& gerador)
+    : tela_(tela), hospedeiro_(hospedeiro) {
+    contexto_.gerador = &gerador;
+    contexto_.hospedeiro = &hospedeiro;
+    e_.cor_desenho = cor_da_paleta(0);
+}
+
+Interpretador::~Interpretador() = default;
+
+void Interpretador::define_programa(std::string texto, std::filesystem::path pasta) {
+    programa_ = std::move(texto);
+    pasta_ = std::move(pasta);
+}
+
+void Interpretador::inicia() {
+    e_.em_execucao = false;
+    inicio_visivel_ = false;
+    executa();
+    if (!e_.suspenso) saida();
+    e_.suspenso = true;
+}
+
+void Interpretador::executa() {
+    if (executando_ || encerrado_) return;
+    executando_ = true;
+    do {
+        reiniciar_ = false;
+        try {
+            executa_linhas();
+        } catch (const ErroExecucao& erro) {
+            errado(erro.codigo, erro.detalhe, e_.linha_atual);
+        } catch (const ErroPreparacao& erro) {
+            errado(erro.codigo, {}, erro.linha);
+        } catch (const std::exception&) {
+            errado(erro::run_time, {}, e_.linha_atual);
+        }
+    } while (reiniciar_ && !encerrado_);
+    executando_ = false;
+}
+
+bool Interpretador::prepara_execucao() {
+    // Reset of the run state.
+    e_.suspenso = true;
+    e_.ftecla_pendente = e_.reentrada_timer = false;
+    e_.em_execucao = true;
+    e_.em_subrotina = false;
+    e_.linha_retorno = 0;
+    e_.contador_ciclos = 0;
+    limpa_caso();
+    e_.espera_em_seja = false;
+    contexto_.prepara();
+    e_.cor_texto = 0;
+    e_.cor_fundo = 15;
+    tela_.define_fundo(cor_da_paleta(15));
+    e_.cor_desenho = cor_da_paleta(0);
+    e_.incremento_para = 1;
+    e_.incremento_decimal = Decimal::de_inteiro(1);
+    e_.linha_tela = 1;
+    e_.ultima_tecla = 0;
+    e_.codigo_tecla = 0;
+    e_.ultimo_caractere.clear();
+    e_.para_atual = 0;
+    decodificadas_.clear();
+    decodificadas_seja_.clear();
+    destinos_.clear();
+    monta_tabela(Separa_Linhas_Concatenadas(programa_), tabela_);
+    const auto n = static_cast<std::size_t>(tabela_.total_linhas) + 1;
+    decodificadas_.resize(n);
+    decodificadas_seja_.resize(n);
+    destinos_.assign(n, 0);
+    hospedeiro_.minimiza_editor();
+    return true;
+}
+
+void Interpretador::executa_linhas() {
+    if (!e_.em_execucao) {
+        e_.linha_atual = 0;
+        prepara_execucao();
+        int inicio = 0;
+        for (int i = 1; i <= std::min(tabela_.total_linhas, 500); ++i) {
+            const std::string& texto = tabela_.linhas[static_cast<std::size_t>(i)];
+            if (apara(texto).empty() || comeca_com(texto, "//")) continue;
+            inicio = i;
+            break;
+        }
+        if (inicio == 0) {
+            saida();
+            return;
+        }
+        if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(inicio)])) != "ROTINA") {
+            e_.linha_atual = inicio;
+            falha(3);
+        }
+        e_.linha_retomada = inicio;
+        e_.secao = 0;
+        e_.linha_tela = 1;
+        e_.coluna_tela = 1;
+    } else if (e_.ftecla_pendente) {
+        // The key that came during the wait (or none) goes into the FTECLA target.
+        e_.modo_entrada = false;
+        if (e_.local_entrada.tipo == tipo_caractere) armazena_texto(contexto_, e_.local_entrada, e_.ultimo_caractere);
+        else armazena_numero(contexto_, e_.local_entrada, Decimal::de_inteiro(e_.codigo_tecla));
+    } else if (!e_.aguardando_tecla) {
+        if (e_.entrada_concluida) {
+            e_.entrada_concluida = false;
+            if (e_.local_entrada.tipo == tipo_numerico) armazena_numero(contexto_, e_.local_entrada, Xdec(e_.texto_entrada));
+            else armazena_texto(contexto_, e_.local_entrada, e_.texto_entrada);
+        }
+        e_.linha_tela += 1;
+    }
+    e_.aguardando_tecla = e_.ftecla_pendente = e_.reentrada_timer = false;
+    e_.suspenso = false;
+    if (e_.espera_em_seja) {
+        // The statement of a SEJA has completed its wait: the CASO ends here.
+        e_.espera_em_seja = false;
+        if (e_.seja_pendente) {
+            limpa_caso();
+            e_.linha_retomada = linha_do_fimcaso(e_.linha_atual);
+        }
+    }
+    hospedeiro_.mostra_execucao();
+
+    for (e_.linha_atual = e_.linha_retomada + 1;; ++e_.linha_atual) {
+        if (parada_pedida_.load(std::memory_order_relaxed)) {
+            interrompido_ = true;
+            e_.suspenso = true;
+            return;
+        }
+        if (e_.linha_atual > tabela_.total_linhas) falha(31);
+        if (!e_.em_execucao) return;
+
+        const bool em_seja = e_.seja_pendente;
+        if (em_seja) --e_.linha_atual;
+        const Decodificada& d = decodifica(e_.linha_atual, em_seja);
+
+        if (modo_passo_a_passo_) {
+            if (e_.aviso_passo) {
+                tela_.preenche(24, 0, 25, 79.5, cor_da_paleta(15));
+                std::string barra = "(" + std::to_string(e_.linha_atual) + ") " +
+                                    std::string(apara(tabela_.texto(e_.linha_atual)));
+                barra.resize(65, ' ');
+                tela_.escreve(25, 2, barra, cor_da_paleta(0));
+                tela_.escreve(25, 69, "Tecle algo", cor_da_paleta(12));
+                e_.aviso_passo = false;
+                // With a SEJA pending the loop must come back to the line after the SEJA.
+                e_.linha_retomada = em_seja ? e_.linha_atual : e_.linha_atual - 1;
+                e_.suspenso = e_.aguardando_tecla = true;
+                return;
+            }
+            tela_.escreve(25, 69, "Tecle algo", cor_da_paleta(15));
+            e_.aviso_passo = true;
+        }
+
+        bool passo_final = true;
+        despacha(d, passo_final);
+        if (!e_.em_execucao || reiniciar_ || painel_fim_) return;
+        if (e_.suspenso) {
+            if (em_seja && e_.seja_pendente) e_.espera_em_seja = true;
+            return;
+        }
+        if (passo_final && e_.seja_pendente) fim_do_caso();
+    }
+}
+
+const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool seja) {
+    auto& lista = seja ? decodificadas_seja_ : decodificadas_;
+    auto& lugar = lista[static_cast<std::size_t>(linha)];
+    if (lugar) return *lugar;
+    auto d = std::make_unique<Decodificada>();
+    d->comando = seja ? maiusculas(apara(e_.comando_seja)) : FuCase(apara(tabela_.texto(linha)));
+    if (eh_atribuicao(d->comando)) {
+        d->palavra_chave = d->comando;
+    } else {
+        const auto branco = d->comando.find(' ');
+        d->palavra_chave = d->comando.substr(0, branco);
+        if (branco != std::string::npos) d->argumento = d->comando.substr(branco + 1);
+    }
+    d->tipo = classifica(d->palavra_chave, d->comando);
+    switch (d->tipo) {
+    case Comando::Atribuicao: d->forma = prepara_atribuicao(contexto_, d->comando); break;
+    case Comando::Se: d->forma = prepara_condicao_se(contexto_, d->argumento); break;
+    case Comando::Ateque: d->forma = prepara_condicao_simples(contexto_, d->argumento); break;
+    case Comando::Enquanto: {
+        FormaEnquanto f;
+        auto p = d->argumento.find("FACA");
+        if (p == std::string::npos) p = d->argumento.find("FAÇA"_cp);
+        if (p == std::string::npos) {
+            f.erro = 36;
+        } else {
+            const std::string_view condicao = apara(std::string_view(d->argumento).substr(0, p));
+            f.nao_fda = condicao == "NAO FDA" || condicao == "NÃO FDA"_cp;
+            if (!f.nao_fda) f.condicao = prepara_condicao_simples(contexto_, condicao);
+        }
+        d->forma = std::move(f);
+        break;
+    }
+    case Comando::Para: {
+        FormaPara f;
+        const std::string arg(apara(FuCase(d->argumento)));
+        auto ate = arg.find("ATE");
+        std::size_t tamanho_ate = 3;
+        if (ate == std::string::npos) {
+            ate = arg.find("ATÉ"_cp);
+        }
+        const std::string depois = ate == std::string::npos ? std::string() : arg.substr(ate + tamanho_ate);
+        auto faca = depois.find(" FACA");
+        if (faca == std::string::npos) faca = depois.find(" FAÇA"_cp);
+        const std::string inicializacao = ate == std::string::npos ? std::string() : arg.substr(0, ate);
+        const auto igual = inicializacao.find('=');
+        if (ate == std::string::npos || faca == std::string::npos || igual == std::string::npos ||
+            apara(std::string_view(inicializacao).substr(igual + 1)).empty()) {
+            f.erro = 44;
+        } else {
+            f.variavel = NomeVariavel(std::string(apara(std::string_view(inicializacao).substr(0, igual))));
+            f.texto_inicio = std::string(apara(std::string_view(inicializacao).substr(igual + 1)));
+            if (tem_operador(f.texto_inicio, false)) {
+                f.inicio = FormaPara::Inicio::Expressao;
+                f.expressao_inicio = &contexto_.compilada(f.texto_inicio);
+            } else if (f.texto_inicio[0] >= '0' && f.texto_inicio[0] <= '9') {
+                f.inicio = FormaPara::Inicio::Numero;
+            } else {
+                f.inicio = FormaPara::Inicio::Variavel;
+                f.variavel_inicio = NomeVariavel(f.texto_inicio);
+            }
+            f.texto_limite = depois.substr(0, faca);
+            f.limite = &contexto_.compilada(f.texto_limite);
+        }
+        d->forma = std::move(f);
+        break;
+    }
+    case Comando::Escreva:
+    case Comando::Reescreva: {
+        FormaEscreva f;
+        const std::string arg = tira_espaco(d->argumento);
+        std::vector<std::string> itens;
+        if (!arg.empty()) {
+            std::string atual;
+            int aspas = 0;
+            for (char c : arg) {
+                if (c == ',' && aspas % 2 == 0) {
+                    itens.push_back(std::move(atual));
+                    atual.clear();
+                    aspas = 0;
+                    continue;
+                }
+                if (c == '"') ++aspas;
+                atual.push_back(c);
+            }
+            itens.push_back(std::move(atual));
+        }
+        if (itens.size() > 10) f.erro = 10;
+        for (std::string& texto : itens) {
+            ItemEscreva item;
+            const std::string maior = FuCase(texto);
+            if (!texto.empty() && texto[0] == '"') {
+                const bool fechado = texto.size() >= 2 && texto.back() == '"';
+                item.forma = fechado ? ItemEscreva::Forma::Literal : ItemEscreva::Forma::LiteralAberto;
+                if (fechado) item.texto = texto.substr(1, texto.size() - 2);
+            } else if (tem_operador(maior)) {
+                item.forma = ItemEscreva::Forma::Expressao;
+                item.expressao = &contexto_.compilada(maior);
+            } else if (comeca_com(maior, "PME_")) {
+                static constexpr std::string_view finais[] = {"D1", "D2", "D3", "D4", "A0", "A1", "A2", "A3", "A4", "A5"};
+                item.forma = ItemEscreva::Forma::Pme;
+                item.texto = maior;
+                for (int k = 0; k < 10; ++k)
+                    if (termina_com(maior, finais[k])) item.pme = k;
+            } else {
+                item.forma = ItemEscreva::Forma::Nome;
+                item.nome = NomeVariavel(texto);
+            }
+            f.itens.push_back(std::move(item));
+        }
+        d->forma = std::move(f);
+        break;
+    }
+    default: break;
+    }
+    lugar = std::move(d);
+    return *lugar;
+}
+
+void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
+    using C = Comando;
+    if (marca_secao(d.tipo)) e_.secao = 2;
+    switch (d.tipo) {
+    case C::Grafico:
+    case C::Placa:
+    case C::Ative:
+    case C::Desative:
+    case C::Imprima:
+    case C::PulaPagina:
+    case C::ImpFim:
+    case C::ImpCor:
+    case C::AtivaCaixa:
+    case C::AtivaBotao:
+        // Graphics, boards, printer and screen objects are not available in this build.
+        falha(erro::run_time);
+    case C::Arquivo: falha(erro::run_time);
+    case C::Atrase: atrase(d); break;
+    case C::Som: som(d); break;
+    case C::Declare:
+        if (e_.secao > 1) falha(4);
+        declare(d);
+        passo_final = tipo_de_declaracao(d.argumento) == Declaracao::Escalares;
+        break;
+    case C::Chame: e_.secao = 1; chame(d); break;
+    case C::Passo: passo(d); break;
+    case C::Escreva: escreva_comando(d, false); break;
+    case C::Reescreva: escreva_comando(d, true); break;
+    case C::Receba: receba(d); break;
+    case C::Enquanto: enquanto(d); break;
+    case C::FimEnquanto: fimenquanto(); break;
+    case C::Repita: e_.contador_ciclos = 0; break;
+    case C::Ateque: ateque(d); break;
+    case C::Para: para(d); break;
+    case C::FimPara: fimpara(); break;
+    case C::Se: se(d); break;
+    case C::Senao: senao(); break;
+    case C::FimSe: break;
+    case C::FimCaso:
+        e_.seja_pendente = e_.caso_ativo = false;
+        passo_final = false;
+        break;
+    case C::Pausa:
+        espera(e_.linha_atual);
+        e_.aguardando_tecla = true;
+        tela_.atualiza();
+        break;
+    case C::Processe: processe(d); passo_final = false; break;
+    case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
+    case C::Rotulo: break;
+    case C::VaPara: vapara(d); passo_final = false; break;
+    case C::Limpa:
+        tela_.limpa();
+        e_.linha_tela = e_.coluna_tela = 1;
+        break;
+    case C::CorTexto: define_cor_texto(Cores(apara(d.argumento))); break;
+    case C::CorFundo:
+        e_.cor_fundo = Cores(apara(d.argumento));
+        tela_.define_fundo(cor_da_paleta(e_.cor_fundo));
+        break;
+    case C::Posicione: posicione(d); break;
+    case C::Moldura: moldura(d, false); break;
+    case C::MolduraDupla: moldura(d, true); break;
+    case C::Fim:
+        timer_ativo_ = false;
+        painel_fim_ = true;
+        e_.suspenso = true;
+        hospedeiro_.mostra_painel_fim();
+        break;
+    case C::Creditos: hospedeiro_.mostra_creditos(); break;
+    case C::Informe: hospedeiro_.mostra_informe(); break;
+    case C::Seja: seja(d, false); passo_final = false; break;
+    case C::CasoNao: seja(d, true); passo_final = false; break;
+    case C::Atribuicao: atribuicao(d); break;
+    case C::Invalido: falha(26);
+    case C::Comentario: break;
+    case C::Caso: caso(d); break;
+    }
+}
+
+void Interpretador::espera(int linha_retomada) {
+    e_.linha_retomada = linha_retomada;
+    e_.suspenso = true;
+}
+
+void Interpretador::limpa_caso() {
+    e_.seja_pendente = e_.caso_ativo = false;
+    e_.comando_seja.clear();
+    e_.tipo_caso = 0;
+    e_.valor_caso_numerico = Decimal{};
+    e_.valor_caso_texto.clear();
+}
+
+int Interpretador::linha_do_fimcaso(int desde) const {
+    for (int j = std::max(desde, 1); j <= tabela_.total_linhas; ++j)
+        if (maiusculas(apara(std::string_view(tabela_.linhas[static_cast<std::size_t>(j)])).substr(0, 7)) == "FIMCASO")
+            return j;
+    falha(50);
+}
+
+void Interpretador::fim_do_caso() {
+    limpa_caso();
+    e_.linha_atual = linha_do_fimcaso(e_.linha_atual);
+}
+
+void Interpretador::saida() {
+    e_.em_execucao = false;
+    if (!encerrado_) {
+        encerrado_ = true;
+        hospedeiro_.encerra_execucao();
+    }
+}
+
+void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
+    // Data files would be closed here; the report replaces any earlier one of the statement.
+    const bool operando_do_comando = codigo == 21 || codigo == 22;
+    std::string argumento;
+    if (operando_do_comando && linha >= 1 && linha < static_cast<int>(decodificadas_.size())) {
+        const auto& d = (e_.seja_pendente ? decodificadas_seja_ : decodificadas_)[static_cast<std::size_t>(linha)];
+        if (d) argumento = d->argumento;
+    }
+    plataforma::RelatorioErro relatorio;
+    relatorio.codigo = codigo;
+    relatorio.mensagem = mensagem_erro(codigo, operando_do_comando ? argumento : detalhe);
+    relatorio.numero_linha = tabela_.numero(linha);
+    relatorio.texto_linha = std::string(apara(tabela_.texto(linha)));
+    e_.em_execucao = false;
+    erro_relatado_ = true;
+    hospedeiro_.relata_erro(relatorio);
+    saida();
+}
+
+void Interpretador::tique() {
+    if (executando_ || encerrado_ || !timer_ativo_) return;
+    if (e_.reentrada_timer) {
+        e_.em_execucao = true;
+        executa();
+        return;
+    }
+    if (!e_.suspenso && !e_.aguardando_tecla && !inicio_visivel_) saida();
+}
+
+void Interpretador::confirma_fim() {
+    if (!painel_fim_ || encerrado_) return;
+    saida();
+}
+
+}  // namespace zelvo

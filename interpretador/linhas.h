@@ -1,0 +1,57 @@
+#pragma once
+// Program lines: the split of the program text into statements, the line table and the
+// structure tables that pair every SE, PARA, ENQUANTO and REPITA with the line that closes it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvo {
+
+// One statement of the program text, with the number of the source line it came from.
+struct Instrucao {
+    int numero_linha = 0;  // 0..9999 (the source line number taken modulo 10000)
+    std::string texto;
+};
+
+// Splits the text at line ends and at semicolons outside double-quoted literals.
+std::vector<Instrucao> Separa_Linhas_Concatenadas(std::string_view programa);
+
+struct TabelaLinhas {
+    static constexpr int max_linhas = 2000;
+    static constexpr int max_se = 100;
+    static constexpr int max_lacos = 30;
+
+    // Index 0 unused; entries 1..total.
+    std::vector<std::string> linhas{std::string()};
+    std::vector<int> numeros_linha{0};
+    int total_linhas = 0;
+
+    std::vector<int> linhas_se{0}, linhas_senao{0}, linhas_fimse{0};
+    std::vector<int> linhas_para{0}, linhas_fimpara{0};
+    std::vector<bool> para_iniciado{false};
+    std::vector<int> linhas_enquanto{0}, linhas_fimenquanto{0};
+    std::vector<int> linhas_repita{0}, linhas_ateque{0};
+
+    // For each program line, the entry k of the structure it opens or closes (0 = none), so that
+    // a statement finds its own entry without a search.
+    std::vector<int> entrada_se, entrada_senao, entrada_para, entrada_fimpara, entrada_enquanto,
+        entrada_fimenquanto, entrada_ateque;
+
+    const std::string& texto(int linha) const;  // "" outside the table
+    int numero(int linha) const;                // 0 outside the table
+};
+
+// A failure of the pre-pass: the code and the program line it is reported at.
+struct ErroPreparacao {
+    int codigo;
+    int linha;
+};
+
+// Builds the line table (re-indenting flush-left structures by three blanks a level) and the
+// structure tables into `t` (which is left as far as it got when a failure is thrown, so that
+// the report can show the line). Throws ErroPreparacao. A statement beyond the 2000th is refused: it is kept
+// as entry 2001 only so that the report can show it.
+void monta_tabela(const std::vector<Instrucao>& instrucoes, TabelaLinhas& t);
+
+}  // namespace zelvo

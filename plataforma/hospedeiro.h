@@ -1,0 +1,48 @@
+#pragma once
+// Hospedeiro: what the interpreter asks of the program that hosts a run (the execution window,
+// or the headless runner): window state, panels, the error report, time and sound.
+
+#include <string>
+#include <string_view>
+
+namespace zelvo::plataforma {
+
+// The three texts of the error panel, and what they are made of.
+struct RelatorioErro {
+    int codigo = 0;
+    std::string mensagem;     // catalogue text plus detail
+    int numero_linha = 0;     // source line number of the reported program line
+    std::string texto_linha;  // trimmed text of that program line (Windows-1252)
+
+    std::string rotulo_linha() const;  // "LINHA: " + number by the number-to-text rule
+    std::string rotulo_erro() const;   // "ERRO : " + message
+};
+
+struct Data {
+    int dia = 1, mes = 1, ano = 2000;
+};
+
+class Hospedeiro {
+public:
+    virtual ~Hospedeiro() = default;
+
+    // A run is going: the execution window shows itself in its normal state with an empty title.
+    virtual void mostra_execucao() {}
+    virtual void define_titulo(std::string_view /*titulo*/) {}
+    // FIMROTINA / INTERROMPA: the end panel waits for its OK button.
+    virtual void mostra_painel_fim() {}
+    // The run has ended (SAIDA): the window closes and the editor comes back.
+    virtual void encerra_execucao() {}
+    // An error ended the run.
+    virtual void relata_erro(const RelatorioErro& relatorio) = 0;
+    // The pre-pass succeeded: the editor steps aside.
+    virtual void minimiza_editor() {}
+    virtual void mostra_creditos() {}
+    virtual void mostra_informe() {}
+    // Blocking pause (ATRASE) and speaker tone (SOM); a headless host need not wait.
+    virtual void pausa(int /*milissegundos*/) {}
+    virtual void toca_som(double /*frequencia_hz*/, double /*duracao_ms*/) {}
+    virtual Data hoje() = 0;
+};
+
+}  // namespace zelvo::plataforma
