@@ -1,0 +1,5 @@
+// cabecalho
+  // comentario recuado
+ROTINA
+ESCREVA "X"
+FIMROTINA

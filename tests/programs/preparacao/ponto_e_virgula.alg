@@ -1,0 +1,10 @@
+// linhas com varios comandos
+ROTINA
+DECLARE Y NUMERICO
+ESCREVA "A;B"; ESCREVA "C"
+;;
+   ;
+ESCREVA "D"; ; ESCREVA "E;"; ESCREVA "F"
+SE 1 = 1 ENTAO;ESCREVA "G";SENAO;ESCREVA "H";FIMSE
+Y = 1;   Y = Q
+FIMROTINA

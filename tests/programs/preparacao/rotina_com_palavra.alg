@@ -1,0 +1,4 @@
+// programa
+Rotina Principal
+ESCREVA "X"
+FIMROTINA

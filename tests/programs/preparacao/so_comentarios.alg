@@ -1,0 +1,6 @@
+// so comentarios
+   
+
+//ROTINA
+;;
+// fim

@@ -1,0 +1,109 @@
+# Runs one .alg program through zelvo-exec and compares its standard output,
+# standard error and exit status with the side files of the same base name:
+#   NOME.saida    expected final screen (required)
+#   NOME.erro     expected error report (absent: standard error must be empty)
+#   NOME.entrada  keys fed on standard input (absent: empty input)
+#   NOME.status   expected exit status (absent: 1 when NOME.erro exists, else 0)
+#
+# Usage: cmake -DEXEC=/path/zelvo-exec -DPROGRAMA=/path/NOME.alg -P roda_programa.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT DEFINED EXEC OR NOT DEFINED PROGRAMA)
+  message(FATAL_ERROR "uso: cmake -DEXEC=<zelvo-exec> -DPROGRAMA=<programa.alg> -P roda_programa.cmake")
+endif()
+
+# Absolute paths, so the run does not depend on the working directory
+# (CHAME and data files resolve against the program's own folder).
+get_filename_component(PROGRAMA "${PROGRAMA}" ABSOLUTE)
+get_filename_component(EXEC "${EXEC}" ABSOLUTE)
+if(NOT EXISTS "${EXEC}")
+  message(FATAL_ERROR "executável não encontrado: ${EXEC}")
+endif()
+if(NOT EXISTS "${PROGRAMA}")
+  message(FATAL_ERROR "programa não encontrado: ${PROGRAMA}")
+endif()
+
+get_filename_component(_pasta "${PROGRAMA}" DIRECTORY)
+get_filename_component(_nome "${PROGRAMA}" NAME_WLE)
+set(_base "${_pasta}/${_nome}")
+
+if(NOT EXISTS "${_base}.saida")
+  message(FATAL_ERROR "falta o arquivo de saída esperada: ${_base}.saida")
+endif()
+file(READ "${_base}.saida" _saida_esperada)
+
+set(_erro_esperado "")
+set(_status_esperado 0)
+if(EXISTS "${_base}.erro")
+  file(READ "${_base}.erro" _erro_esperado)
+  set(_status_esperado 1)
+endif()
+if(EXISTS "${_base}.status")
+  file(READ "${_base}.status" _status_esperado)
+  string(STRIP "${_status_esperado}" _status_esperado)
+endif()
+
+if(EXISTS "${_base}.entrada")
+  set(_entrada "${_base}.entrada")
+else()
+  set(_entrada "/dev/null")
+endif()
+
+execute_process(
+  COMMAND "${EXEC}" --timeout 20 "${PROGRAMA}"
+  INPUT_FILE "${_entrada}"
+  OUTPUT_VARIABLE _saida
+  ERROR_VARIABLE _erro
+  RESULT_VARIABLE _status
+  TIMEOUT 60)
+
+# Prints a text line by line between markers, each line closed by "|" so that
+# trailing blanks and missing or extra line ends are visible.
+function(_mostra titulo texto)
+  set(_corpo "")
+  set(_resto "${texto}")
+  set(_n 0)
+  while(NOT _resto STREQUAL "")
+    math(EXPR _n "${_n} + 1")
+    string(FIND "${_resto}" "\n" _pos)
+    if(_pos EQUAL -1)
+      string(APPEND _corpo "  ${_n}: ${_resto}|  (sem fim de linha)\n")
+      set(_resto "")
+    else()
+      string(SUBSTRING "${_resto}" 0 ${_pos} _linha)
+      math(EXPR _pos "${_pos} + 1")
+      string(SUBSTRING "${_resto}" ${_pos} -1 _resto)
+      string(APPEND _corpo "  ${_n}: ${_linha}|\n")
+    endif()
+  endwhile()
+  if(_n EQUAL 0)
+    set(_corpo "  (vazio)\n")
+  endif()
+  set(_relato "${_relato}${titulo}:\n${_corpo}" PARENT_SCOPE)
+endfunction()
+
+set(_relato "")
+set(_falhou FALSE)
+
+if(NOT _saida STREQUAL _saida_esperada)
+  set(_falhou TRUE)
+  string(APPEND _relato "== saída padrão (tela final) difere ==\n")
+  _mostra("esperada" "${_saida_esperada}")
+  _mostra("obtida" "${_saida}")
+endif()
+
+if(NOT _erro STREQUAL _erro_esperado)
+  set(_falhou TRUE)
+  string(APPEND _relato "== saída de erro (relatório de erro) difere ==\n")
+  _mostra("esperada" "${_erro_esperado}")
+  _mostra("obtida" "${_erro}")
+endif()
+
+if(NOT _status STREQUAL _status_esperado)
+  set(_falhou TRUE)
+  string(APPEND _relato "== código de saída difere ==\n  esperado: ${_status_esperado}\n  obtido:   ${_status}\n")
+endif()
+
+if(_falhou)
+  message(FATAL_ERROR "${PROGRAMA}\n${_relato}")
+endif()
