@@ -124,6 +124,7 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
     FormaAtribuicao r;
     const auto igual = comando.find('=');
     r.alvo = std::string(apara(comando.substr(0, igual)));
+    r.nome_alvo = NomeVariavel(r.alvo);
     r.direita = std::string(apara(comando.substr(igual + 1)));
     if (r.direita.empty()) {
         r.erro = 26;
@@ -154,7 +155,7 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
 std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
     if (forma.erro) falha(forma.erro);
-    const Localizacao alvo = localiza_ou(contexto, forma.alvo, erro::nao_declarada);
+    const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
     const std::string& d = forma.direita;
     switch (forma.forma) {
     case F::Pme: armazena_pme(contexto, alvo, d); break;

@@ -20,6 +20,7 @@ struct FormaAtribuicao {
     };
     int erro = 0;  // 26: nothing after "="
     std::string alvo;
+    NomeVariavel nome_alvo;
     std::string direita;
     Forma forma = Forma::Copia;
     ExpressaoCompilada* expressao = nullptr;

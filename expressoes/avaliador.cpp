@@ -422,7 +422,10 @@ double ExpressaoCompilada::executa(Contexto& contexto) const {
             const Operando& o = g.operandos[i];
             valores[i] = o.tipo == Operando::Tipo::Grupo ? resultados[o.grupo] : valor_do_nome(contexto, o);
         }
-        double r = arredonda15(g.programa.executa(std::span<const double>(valores, g.operandos.size())));
+        double r = g.programa.executa(std::span<const double>(valores, g.operandos.size()));
+        // The last plain group is rounded by its conversion to a decimal, in avalia.
+        const bool ultimo = k + 1 == grupos_.size() && g.funcao < 0;
+        if (!ultimo) r = arredonda15(r);
         if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
         if (g.funcao >= 0) {
             const ResultadoFuncao f = aplica(g.funcao, decimal15(r));

@@ -144,7 +144,7 @@ std::optional<ProgramaCalculo> ProgramaCalculo::compila(std::span<const PecaCalc
 double ProgramaCalculo::executa(std::span<const double> valores) const {
     // Groups are short; a small fixed stack avoids allocation on the hot path.
     constexpr int capacidade_fixa = 32;
-    double fixa[capacidade_fixa];
+    double fixa[capacidade_fixa] = {};
     std::vector<double> grande;
     double* pilha = fixa;
     if (profundidade_ > capacidade_fixa) {

@@ -315,11 +315,36 @@ std::optional<Decimal> Decimal::de_texto(std::string_view texto) {
     return Decimal(b->mantissa, b->escala);
 }
 
-std::optional<Decimal> Decimal::de_double15(double valor) {
-    if (valor > -1e15 && valor < 1e15) {
-        auto i = static_cast<std::int64_t>(valor);
-        if (static_cast<double>(i) == valor) return Decimal(i, 0);
+namespace {
+
+constexpr double potencias_dez_double[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                           1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The 15-significant-digit value of `valor` without going through text, for the values that
+// have few decimals (most results of classroom arithmetic): the first scale s at which
+// valor * 10^s comes out a whole number below 1e15. The one rounding of that product is below
+// half a unit of the 15th digit, so the text would show exactly these digits.
+bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
+    if (!(valor > -1e15 && valor < 1e15)) return false;
+    for (int s = 0; s <= 15; ++s) {
+        const double p = valor * potencias_dez_double[s];
+        if (!(p > -1e15 && p < 1e15)) return false;
+        const auto inteiro = static_cast<std::int64_t>(p);
+        if (static_cast<double>(inteiro) == p) {
+            mantissa = inteiro;
+            escala = s;
+            return true;
+        }
     }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Decimal> Decimal::de_double15(double valor) {
+    std::int64_t mantissa = 0;
+    int escala = 0;
+    if (decimal15_rapido(valor, mantissa, escala)) return Decimal(mantissa, escala);
     if (!std::isfinite(valor)) return std::nullopt;
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
@@ -460,8 +485,10 @@ int compara(const Decimal& a, const Decimal& b) {
 }
 
 double arredonda15(double valor) {
-    if (valor > -1e15 && valor < 1e15 && static_cast<double>(static_cast<std::int64_t>(valor)) == valor)
-        return valor;
+    std::int64_t mantissa = 0;
+    int escala = 0;
+    if (decimal15_rapido(valor, mantissa, escala))
+        return escala == 0 ? valor : static_cast<double>(mantissa) / potencias_dez_double[escala];
     if (!std::isfinite(valor)) return valor;
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
