@@ -331,8 +331,14 @@ bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
         if (!(p > -1e15 && p < 1e15)) return false;
         const auto inteiro = static_cast<std::int64_t>(p);
         if (static_cast<double>(inteiro) == p) {
+            // A product can land on a whole number one scale late (1.4142 * 10^4 falls just
+            // short): drop the zeros that leaves.
             mantissa = inteiro;
             escala = s;
+            while (escala > 0 && mantissa % 10 == 0) {
+                mantissa /= 10;
+                --escala;
+            }
             return true;
         }
     }
