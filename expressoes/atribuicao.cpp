@@ -94,27 +94,44 @@ void funcao_parte(Contexto& contexto, const Localizacao& alvo, const std::string
 
 void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     if (alvo.tipo == tipo_numerico) falha(erro::nao_caractere, forma.alvo);
-    const std::string texto = tira_espaco(forma.direita);
-    std::vector<std::string_view> pecas;
+    if (forma.pecas.size() > 10) falha(10);
+    std::string resultado;
+    for (const PecaConcatenacao& peca : forma.pecas) {
+        if (peca.erro) falha(peca.erro);
+        if (peca.literal) {
+            resultado += peca.texto;
+            continue;
+        }
+        const Localizacao local = peca.nome.localiza(contexto, erro::nao_caractere);
+        if (local.tipo != tipo_caractere) falha(erro::nao_caractere, peca.nome.nome());
+        resultado += valor_texto(contexto, local);
+    }
+    armazena_texto(contexto, alvo, std::move(resultado));
+}
+
+// The pieces of a concatenation: split at every "&" once blanks are gone.
+std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
+    const std::string texto = tira_espaco(direita);
+    std::vector<PecaConcatenacao> pecas;
     std::size_t de = 0;
     while (true) {
         const auto e = texto.find('&', de);
-        pecas.push_back(std::string_view(texto).substr(de, e == std::string::npos ? std::string::npos : e - de));
+        const std::string_view bruta =
+            std::string_view(texto).substr(de, e == std::string::npos ? std::string::npos : e - de);
+        PecaConcatenacao peca;
+        if (!bruta.empty() && bruta[0] == '"') {
+            peca.literal = true;
+            if (bruta.size() == 1) peca.erro = erro::run_time;
+            else if (bruta.back() != '"') peca.erro = 11;
+            else peca.texto = std::string(bruta.substr(1, bruta.size() - 2));
+        } else {
+            peca.nome = NomeVariavel(maiusculas(apara(bruta)));
+        }
+        pecas.push_back(std::move(peca));
         if (e == std::string::npos) break;
         de = e + 1;
     }
-    if (pecas.size() > 10) falha(10);
-    std::string resultado;
-    for (std::string_view peca : pecas) {
-        if (!peca.empty() && peca[0] == '"') {
-            if (peca.size() == 1) falha(erro::run_time);
-            if (peca.back() != '"') falha(11);
-            resultado += peca.substr(1, peca.size() - 2);
-            continue;
-        }
-        resultado += texto_do_argumento(contexto, maiusculas(apara(peca)));
-    }
-    armazena_texto(contexto, alvo, std::move(resultado));
+    return pecas;
 }
 
 }  // namespace
@@ -141,7 +158,10 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
     else if (inicio_e(d, "TAMANHO(")) r.forma = F::Tamanho;
     else if (inicio_e(d, "VALOR(")) r.forma = F::Valor;
     else if (inicio_e(d, "TEXTO(")) r.forma = F::Texto;
-    else if (contem(d, "&")) r.forma = F::Concatenacao;
+    else if (contem(d, "&")) {
+        r.forma = F::Concatenacao;
+        r.pecas = pecas_de(d);
+    }
     else if (tem_operador(d, false)) {
         r.forma = F::Expressao;
         r.expressao = &contexto.compilada(d);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "expressoes/variaveis.h"
 
@@ -11,6 +12,14 @@ namespace zelvo {
 
 class Contexto;
 class ExpressaoCompilada;
+
+// One piece of a concatenation: a literal's inner text, or a character variable.
+struct PecaConcatenacao {
+    int erro = 0;  // 11: unclosed literal; 69: a lone double quote
+    bool literal = false;
+    std::string texto;
+    NomeVariavel nome;
+};
 
 // What the text of an assignment says, worked out once per statement text.
 struct FormaAtribuicao {
@@ -24,6 +33,7 @@ struct FormaAtribuicao {
     std::string direita;
     Forma forma = Forma::Copia;
     ExpressaoCompilada* expressao = nullptr;
+    std::vector<PecaConcatenacao> pecas;
 };
 
 FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando);

@@ -122,7 +122,6 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
             r.tipo = tipo_caractere;
             r.posicao = a;
             r.indice = indice_do_elemento(indice);
-            r.valor = visao_numerica(t.elementos_caracteres[static_cast<std::size_t>(a)][static_cast<std::size_t>(r.indice)]);
             return r;
         }
         if (const int a = t.procura_arranjo_numerico(nome)) {
@@ -138,7 +137,6 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
     if (const int s = t.procura_caractere(nome)) {
         r.tipo = tipo_caractere;
         r.posicao = s;
-        r.valor = visao_numerica(t.valores_caracteres[static_cast<std::size_t>(s)]);
         return r;
     }
     if (const int s = t.procura_numerica(nome)) {
@@ -159,7 +157,6 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
         } else {
             r.tipo = tipo_caractere;
             if (na_tela) caixa.valor_caractere = contexto.texto_da_caixa(i);
-            r.valor = visao_numerica(caixa.valor_caractere);
         }
         return r;
     }
@@ -174,6 +171,10 @@ Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente
         if (e.codigo == erro::nao_caractere) falha(codigo_ausente, e.detalhe);
         throw;
     }
+}
+
+Decimal valor_visto_como_numero(const Contexto& contexto, const Localizacao& local) {
+    return local.tipo == tipo_numerico ? valor_numerico(contexto, local) : visao_numerica(valor_texto(contexto, local));
 }
 
 Decimal valor_numerico(const Contexto& contexto, const Localizacao& local) {
@@ -271,8 +272,7 @@ Localizacao NomeVariavel::localiza(Contexto& contexto, int codigo_ausente) const
     const TabelaVariaveis& t = contexto.variaveis;
     if (geracao_ == t.geracao) {
         Localizacao r = lembrada_;
-        r.valor = r.tipo == tipo_numerico ? t.valores_numericas[static_cast<std::size_t>(r.posicao)]
-                                          : visao_numerica(t.valores_caracteres[static_cast<std::size_t>(r.posicao)]);
+        if (r.tipo == tipo_numerico) r.valor = t.valores_numericas[static_cast<std::size_t>(r.posicao)];
         return r;
     }
     Localizacao r = localiza_ou(contexto, nome_, codigo_ausente);

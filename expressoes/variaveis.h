@@ -66,7 +66,7 @@ struct Localizacao {
     int indice = 0;          // element index when `elemento`
     bool elemento = false;   // the name carried an index in brackets
     int caixa = 0;           // text box number, 0 otherwise
-    Decimal valor;           // the value seen as a number
+    Decimal valor;           // the value of a numeric variable (see valor_visto_como_numero)
 };
 
 // Finds a name, an element NAME[index] or a text box. `nome` is shortened to the part before "["
@@ -79,6 +79,8 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome);
 Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente);
 
 Decimal valor_numerico(const Contexto& contexto, const Localizacao& local);
+// Any variable's value as a number: a text gives its leading number (visao_numerica).
+Decimal valor_visto_como_numero(const Contexto& contexto, const Localizacao& local);
 const std::string& valor_texto(const Contexto& contexto, const Localizacao& local);
 void armazena_numero(Contexto& contexto, const Localizacao& local, const Decimal& valor);
 void armazena_texto(Contexto& contexto, const Localizacao& local, std::string valor);

@@ -75,7 +75,7 @@ Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal&
     if (t.empty()) return padrao;
     if (static_cast<unsigned char>(t[0]) < 65) return Xdec(t);
     std::string nome = t;
-    return localiza_variavel(contexto_, nome).valor;
+    return valor_visto_como_numero(contexto_, localiza_variavel(contexto_, nome));
 }
 
 // ---- Control structures ---------------------------------------------------------------------
