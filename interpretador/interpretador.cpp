@@ -279,9 +279,13 @@ void Interpretador::executa_linhas() {
 const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool seja) {
     auto& lista = seja ? decodificadas_seja_ : decodificadas_;
     auto& lugar = lista[static_cast<std::size_t>(linha)];
-    if (lugar) return *lugar;
+    // A SEJA run as the statement of a SEJA replaces the pending text on the same line: the
+    // cached decoding holds only while the text is the same.
+    std::string comando_seja;
+    if (seja) comando_seja = maiusculas(apara(e_.comando_seja));
+    if (lugar && (!seja || lugar->comando == comando_seja)) return *lugar;
     auto d = std::make_unique<Decodificada>();
-    d->comando = seja ? maiusculas(apara(e_.comando_seja)) : FuCase(apara(tabela_.texto(linha)));
+    d->comando = seja ? std::move(comando_seja) : FuCase(apara(tabela_.texto(linha)));
     if (eh_atribuicao(d->comando)) {
         d->palavra_chave = d->comando;
     } else {
