@@ -1,6 +1,7 @@
 // The fuzz harness shared by the libFuzzer target and the regression runner.
 #include "fuzz/harness.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,10 @@ namespace {
 // Loops refresh the screen once per backward jump; this many refreshes end the run. A little
 // above the 3000 cycles that ENQUANTO and ATEQUE allow, so that their limit is reached.
 constexpr int limite_atualizacoes = 3500;
+// A loop whose passes are slow (long texts under the sanitizers) is also stopped at a refresh
+// once this time has passed. The clock is looked at only on refreshes: a run that hangs without
+// looping never refreshes, and is left for libFuzzer's -timeout to report.
+constexpr auto limite_tempo = std::chrono::seconds(1);
 // Turns of the host loop (keys delivered and ticks); every turn resumes the program once.
 constexpr int limite_voltas = 20000;
 
@@ -39,15 +44,17 @@ public:
     plataforma::RelatorioErro relatorio;
 };
 
-// The text screen, counting refreshes to bound loops without a clock, so runs repeat exactly.
+// The text screen, counting refreshes to bound loops.
 class TelaContada : public plataforma::TelaMemoria {
 public:
     void atualiza() override {
-        if (++atualizacoes >= limite_atualizacoes && interpretador) interpretador->pede_parada();
+        if ((++atualizacoes >= limite_atualizacoes || std::chrono::steady_clock::now() >= prazo) && interpretador)
+            interpretador->pede_parada();
     }
 
     Interpretador* interpretador = nullptr;
     int atualizacoes = 0;
+    std::chrono::steady_clock::time_point prazo = std::chrono::steady_clock::now() + limite_tempo;
 };
 
 // The program folder: a private temporary folder holding one small program for CHAME.
@@ -55,7 +62,10 @@ class Pasta {
 public:
     Pasta() {
         std::string modelo = (std::filesystem::temp_directory_path() / "zelvo-fuzz-XXXXXX").string();
-        if (!::mkdtemp(modelo.data())) viola("não foi possível criar a pasta temporária");
+        if (!::mkdtemp(modelo.data())) {
+            std::perror("fuzz: pasta temporária");
+            std::abort();
+        }
         caminho_ = modelo;
         std::ofstream(caminho_ / "OUTRO.ALG") << "ROTINA\r\nESCREVA \"OUTRO\"\r\nFIMROTINA\r\n";
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "fuzz/harness.h"
@@ -17,6 +18,9 @@ namespace {
 
 // Far above what any input needs; a hang is reported with the input's name.
 constexpr unsigned segundos_por_entrada = 20;
+// libFuzzer stops a run past 2 GB (-rss_limit_mb); without it, memory that grows without bound
+// would go unnoticed until the machine runs out. No input comes near this.
+constexpr long maximo_kb = 1024 * 1024;
 
 std::string entrada_atual;
 
@@ -62,7 +66,14 @@ int main(int argc, char** argv) {
         ::alarm(segundos_por_entrada);
         zelvo::fuzz::roda_entrada(*bytes);
         ::alarm(0);
+        rusage uso{};
+        ::getrusage(RUSAGE_SELF, &uso);
+        if (uso.ru_maxrss > maximo_kb) {
+            std::fprintf(stderr, "fuzz_regressao: %s usou %ld MB de memória\n", arquivo.c_str(), uso.ru_maxrss / 1024);
+            return 1;
+        }
         std::printf("ok %s\n", arquivo.filename().c_str());
+        std::fflush(stdout);
     }
     return 0;
 }

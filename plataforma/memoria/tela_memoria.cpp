@@ -1,6 +1,7 @@
 // The cell model of the text screen.
 #include "plataforma/memoria/tela_memoria.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plataforma/codificacao.h"
@@ -28,8 +29,11 @@ void TelaMemoria::escreve(double linha, double coluna, std::string_view texto, C
     const long l = indice_celula(linha);
     if (l < 1 || l > linhas || !std::isfinite(coluna) || coluna > 1e6 || coluna < -1e6) return;
     const long c0 = static_cast<long>(std::floor(coluna));
-    for (std::size_t k = 0; k < texto.size(); ++k) {
-        Celula* alvo = celula(l, c0 + static_cast<long>(k));
+    // Only the characters that land in columns 1..80 are visited: a long text is mostly outside.
+    const long primeiro = std::max(0L, 1 - c0);
+    const long fim = std::min(static_cast<long>(texto.size()), colunas + 1 - c0);
+    for (long k = primeiro; k < fim; ++k) {
+        Celula* alvo = celula(l, c0 + k);
         // Blanks and control characters draw nothing visible.
         if (!alvo || static_cast<unsigned char>(texto[k]) <= ' ') continue;
         if (cor == fundo_) {
