@@ -10,6 +10,7 @@
 #include <string>
 
 #include "expressoes/erros.h"
+#include "interpretador/conducao.h"
 #include "interpretador/interpretador.h"
 #include "plataforma/memoria/tela_memoria.h"
 
@@ -93,21 +94,16 @@ bool chame_fora_da_pasta(std::string_view programa) {
     return false;
 }
 
-struct Tecla {
-    unsigned char caractere;
-    int codigo;
-};
-
 class Teclas {
 public:
     explicit Teclas(std::string_view bytes) : bytes_(bytes) {}
-    std::optional<Tecla> proxima() {
+    std::optional<TeclaLida> proxima() {
         if (pos_ >= bytes_.size()) return std::nullopt;
         const auto c = static_cast<unsigned char>(bytes_[pos_++]);
-        if (c == '\n' || c == '\r') return Tecla{13, 13};
-        if (c == 0x7F || c == '\b') return Tecla{8, 8};
+        if (c == '\n' || c == '\r') return TeclaLida{13, 13};
+        if (c == 0x7F || c == '\b') return TeclaLida{8, 8};
         // The key-down code of a letter is that of its capital, as zelvo-exec gives it.
-        return Tecla{c, c >= 'a' && c <= 'z' ? c - 32 : c};
+        return TeclaLida{c, c >= 'a' && c <= 'z' ? c - 32 : c};
     }
 
 private:
@@ -151,34 +147,7 @@ void roda_entrada(std::string_view entrada) {
     interpretador.define_passo_a_passo((opcoes & 1) != 0);
 
     Teclas fonte(teclas);
-    interpretador.inicia();
-    // The host loop of zelvo-exec.
-    for (int volta = 0; volta < limite_voltas; ++volta) {
-        if (interpretador.interrompido() || interpretador.encerrado() || interpretador.painel_fim_visivel()) break;
-        if (interpretador.aguarda_ftecla()) {
-            if (const auto tecla = fonte.proxima()) {
-                interpretador.tecla_baixada(tecla->codigo);
-                interpretador.tecla_pressionada(tecla->caractere);
-            }
-            interpretador.tique();
-            continue;
-        }
-        if (interpretador.aguarda_tique()) {
-            interpretador.tique();
-            continue;
-        }
-        if (interpretador.aguarda_tecla()) {
-            const auto tecla = fonte.proxima();
-            if (!tecla) break;
-            interpretador.tecla_baixada(tecla->codigo);
-            interpretador.tecla_pressionada(tecla->caractere);
-            continue;
-        }
-        interpretador.tique();
-        if (!interpretador.encerrado() && !interpretador.painel_fim_visivel() && !interpretador.aguarda_tecla() &&
-            !interpretador.aguarda_tique())
-            break;
-    }
+    conduz_sem_janela(interpretador, [&] { return fonte.proxima(); }, limite_voltas);
     if (interpretador.painel_fim_visivel()) interpretador.confirma_fim();
 
     confere_relatorio(interpretador, hospedeiro);

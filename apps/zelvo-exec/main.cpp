@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "interpretador/interpretador.h"
+#include "interpretador/conducao.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
 #include "plataforma/memoria/tela_memoria.h"
@@ -72,24 +72,19 @@ private:
     std::optional<zelvo::plataforma::RelatorioErro> relatorio_;
 };
 
-// One key from standard input: the Windows-1252 code of the character and its key-down code.
-struct Tecla {
-    unsigned char caractere;
-    int codigo;
-};
-
+// Keys from standard input, read as UTF-8.
 class Teclado {
 public:
-    std::optional<Tecla> proxima() {
+    std::optional<zelvo::TeclaLida> proxima() {
         int c = le_byte();
         if (c == EOF) return std::nullopt;
         if (c == '\r') {
             const int seguinte = le_byte();
             if (seguinte != '\n' && seguinte != EOF) pendente_ = seguinte;
-            return Tecla{13, 13};
+            return zelvo::TeclaLida{13, 13};
         }
-        if (c == '\n') return Tecla{13, 13};
-        if (c == 0x7F || c == '\b') return Tecla{8, 8};
+        if (c == '\n') return zelvo::TeclaLida{13, 13};
+        if (c == 0x7F || c == '\b') return zelvo::TeclaLida{8, 8};
         std::string sequencia(1, static_cast<char>(c));
         int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
         while (extra-- > 0) {
@@ -101,7 +96,7 @@ public:
         const auto byte = static_cast<unsigned char>(cp.empty() ? '?' : cp[0]);
         int codigo = byte;
         if (byte >= 'a' && byte <= 'z') codigo = byte - 32;
-        return Tecla{byte, codigo};
+        return zelvo::TeclaLida{byte, codigo};
     }
 
 private:
@@ -197,46 +192,14 @@ int main(int argc, char** argv) {
     }
 
     Teclado teclado;
+    const zelvo::FimConducao fim = zelvo::conduz_sem_janela(interpretador, [&] { return teclado.proxima(); });
     int status = saida_ok;
-    interpretador.inicia();
-    while (true) {
-        if (interpretador.interrompido() || tempo_esgotado) {
-            status = saida_tempo;
-            break;
-        }
-        if (interpretador.encerrado() || interpretador.painel_fim_visivel()) {
-            status = interpretador.erro_relatado() ? saida_erro : saida_ok;
-            break;
-        }
-        if (interpretador.aguarda_ftecla()) {
-            // FTECLA takes a key if one is left; either way the tick comes at once.
-            if (const auto tecla = teclado.proxima()) {
-                interpretador.tecla_baixada(tecla->codigo);
-                interpretador.tecla_pressionada(tecla->caractere);
-            }
-            interpretador.tique();
-            continue;
-        }
-        if (interpretador.aguarda_tique()) {
-            interpretador.tique();
-            continue;
-        }
-        if (interpretador.aguarda_tecla()) {
-            const auto tecla = teclado.proxima();
-            if (!tecla) {
-                status = tempo_esgotado ? saida_tempo : saida_sem_entrada;
-                break;
-            }
-            interpretador.tecla_baixada(tecla->codigo);
-            interpretador.tecla_pressionada(tecla->caractere);
-            continue;
-        }
-        interpretador.tique();
-        if (!interpretador.encerrado() && !interpretador.painel_fim_visivel() && !interpretador.aguarda_tecla() &&
-            !interpretador.aguarda_tique()) {
-            // Nothing waits and nothing ends the run: it is over.
-            break;
-        }
+    switch (fim) {
+    case zelvo::FimConducao::Terminou: status = saida_ok; break;
+    case zelvo::FimConducao::Erro: status = saida_erro; break;
+    case zelvo::FimConducao::SemTeclas: status = tempo_esgotado ? saida_tempo : saida_sem_entrada; break;
+    case zelvo::FimConducao::Interrompido:
+    case zelvo::FimConducao::LimiteVoltas: status = saida_tempo; break;
     }
     interpretador_ativo = nullptr;
     mostra(tela, hospedeiro);
