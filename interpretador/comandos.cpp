@@ -137,8 +137,7 @@ void Interpretador::passo(const Decodificada& d) {
     const auto incremento = static_cast<float>(valor.para_double());
     const auto decimal = Decimal::de_float7(incremento);
     if (!decimal) falha(erro::run_time);
-    e_.incremento_para = incremento;
-    e_.incremento_decimal = *decimal;
+    e_.incremento_para = *decimal;
 }
 
 void Interpretador::para(const Decodificada& d) {
@@ -169,7 +168,7 @@ void Interpretador::para(const Decodificada& d) {
         armazena_numero(contexto_, variavel, inicio);
         tabela_.para_iniciado[kk] = true;
     } else {
-        const auto soma = valor_numerico(contexto_, variavel).soma(e_.incremento_decimal);
+        const auto soma = valor_numerico(contexto_, variavel).soma(e_.incremento_para);
         if (!soma) falha(erro::run_time);
         armazena_numero(contexto_, variavel, *soma);
     }

@@ -152,7 +152,7 @@ void Interpretador::executa() {
     executando_ = false;
 }
 
-bool Interpretador::prepara_execucao() {
+void Interpretador::prepara_execucao() {
     // Reset of the run state.
     e_.suspenso = true;
     e_.ftecla_pendente = e_.reentrada_timer = false;
@@ -167,8 +167,7 @@ bool Interpretador::prepara_execucao() {
     e_.cor_fundo = 15;
     tela_.define_fundo(cor_da_paleta(15));
     e_.cor_desenho = cor_da_paleta(0);
-    e_.incremento_para = 1;
-    e_.incremento_decimal = Decimal::de_inteiro(1);
+    e_.incremento_para = Decimal::de_inteiro(1);
     e_.linha_tela = 1;
     e_.ultima_tecla = 0;
     e_.codigo_tecla = 0;
@@ -183,7 +182,6 @@ bool Interpretador::prepara_execucao() {
     decodificadas_seja_.resize(n);
     destinos_.assign(n, 0);
     hospedeiro_.minimiza_editor();
-    return true;
 }
 
 void Interpretador::executa_linhas() {
@@ -412,9 +410,9 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     case C::ImpCor:
     case C::AtivaCaixa:
     case C::AtivaBotao:
-        // Graphics, boards, printer and screen objects are not available in this build.
+    case C::Arquivo:
+        // Graphics, boards, printer, screen objects and data files are not available in this build.
         falha(erro::run_time);
-    case C::Arquivo: falha(erro::run_time);
     case C::Atrase: atrase(d); break;
     case C::Som: som(d); break;
     case C::Declare:

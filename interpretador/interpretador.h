@@ -77,8 +77,8 @@ private:
         int cor_texto = 0;
         int cor_fundo = 15;
         plataforma::Cor cor_desenho{};
-        float incremento_para = 1;
-        Decimal incremento_decimal = Decimal::de_inteiro(1);
+        // The PARA step: a single-precision real, kept as the decimal its 7 digits give.
+        Decimal incremento_para = Decimal::de_inteiro(1);
         int contador_ciclos = 0;
         int para_atual = 0;
         bool em_subrotina = false;
@@ -106,7 +106,7 @@ private:
 
     void executa();
     void executa_linhas();
-    bool prepara_execucao();
+    void prepara_execucao();
     void saida();
     void errado(int codigo, const std::string& detalhe, int linha);
 
