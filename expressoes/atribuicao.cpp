@@ -13,8 +13,6 @@ namespace zelvo {
 
 namespace {
 
-bool eh_digito(char c) { return c >= '0' && c <= '9'; }
-
 bool inicio_e(std::string_view texto, std::string_view palavra) {
     return apara(texto.substr(0, palavra.size())) == palavra;
 }
@@ -39,11 +37,10 @@ const std::string& texto_do_argumento(Contexto& contexto, std::string nome) {
 }
 
 void armazena_pme(Contexto& contexto, const Localizacao& alvo, std::string_view direita) {
-    static constexpr std::string_view finais[] = {"D1", "D2", "D3", "D4", "A0", "A1", "A2", "A3", "A4", "A5"};
     exige_tipo(alvo, tipo_numerico, 27);
-    const auto fim = direita.substr(direita.size() - 2);
-    for (std::size_t k = 0; k < 10; ++k)
-        if (finais[k] == fim) armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.leituras_pme[k]));
+    // Another ending stores nothing and reports nothing.
+    if (const int k = indice_leitura_pme(direita); k >= 0)
+        armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.leituras_pme[static_cast<std::size_t>(k)]));
 }
 
 void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::string_view direita,
@@ -113,11 +110,7 @@ void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuica
 std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
     const std::string texto = tira_espaco(direita);
     std::vector<PecaConcatenacao> pecas;
-    std::size_t de = 0;
-    while (true) {
-        const auto e = texto.find('&', de);
-        const std::string_view bruta =
-            std::string_view(texto).substr(de, e == std::string::npos ? std::string::npos : e - de);
+    for (std::string_view bruta : separa(texto, '&')) {
         PecaConcatenacao peca;
         if (!bruta.empty() && bruta[0] == '"') {
             peca.literal = true;
@@ -128,8 +121,6 @@ std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
             peca.nome = NomeVariavel(maiusculas(apara(bruta)));
         }
         pecas.push_back(std::move(peca));
-        if (e == std::string::npos) break;
-        de = e + 1;
     }
     return pecas;
 }

@@ -27,8 +27,6 @@ bool eh_operador(char c) {
     }
 }
 
-bool eh_digito(char c) { return c >= '0' && c <= '9'; }
-
 void substitui_todos(std::string& t, std::string_view de, std::string_view para) {
     std::size_t p = 0;
     while ((p = t.find(de, p)) != std::string::npos) {

@@ -12,7 +12,6 @@ namespace zelvo {
 namespace {
 
 bool eh_operador_relacional(char c) { return c == '=' || c == '#' || c == '<' || c == '>'; }
-bool eh_digito(char c) { return c >= '0' && c <= '9'; }
 
 // Cuts one comparison text (already free of blanks) at its operator.
 Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& direito) {
@@ -30,15 +29,6 @@ Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& dir
     direito = std::string(texto.substr(j));
     if (direito.empty()) c.erro = 16;
     return c;
-}
-
-int indice_pme(std::string_view nome) {
-    static constexpr std::string_view finais[] = {"D1", "D2", "D3", "D4", "A0", "A1", "A2", "A3", "A4", "A5"};
-    if (nome.size() < 2) return -1;
-    const auto fim = nome.substr(nome.size() - 2);
-    for (int k = 0; k < 10; ++k)
-        if (finais[k] == fim) return k;
-    return -1;
 }
 
 bool entre_aspas(std::string_view texto) { return texto.size() >= 2 && texto.back() == '"'; }
@@ -59,7 +49,7 @@ OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto)
         o.forma = OperandoCondicao::Forma::Numero;
     } else if (comeca_com(maior, "PME_")) {
         o.forma = OperandoCondicao::Forma::Pme;
-        o.pme = indice_pme(maior);
+        o.pme = indice_leitura_pme(maior);
     }
     o.texto = maior;
     return o;

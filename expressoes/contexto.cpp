@@ -14,6 +14,15 @@ double GeradorAleatorio::proximo() {
     return static_cast<double>(z >> 11) * 0x1p-53;
 }
 
+int indice_leitura_pme(std::string_view nome) {
+    static constexpr std::string_view finais[] = {"D1", "D2", "D3", "D4", "A0", "A1", "A2", "A3", "A4", "A5"};
+    if (nome.size() < 2) return -1;
+    const auto fim = nome.substr(nome.size() - 2);
+    for (int k = 0; k < 10; ++k)
+        if (finais[k] == fim) return k;
+    return -1;
+}
+
 Contexto::Contexto() { prepara(); }
 Contexto::~Contexto() = default;
 

@@ -36,6 +36,9 @@ struct CaixaTexto {
     std::string valor_caractere;
 };
 
+// Which of the ten PME readings a name ending in D1..D4 or A0..A5 stands for, or -1.
+int indice_leitura_pme(std::string_view nome);
+
 class Contexto {
 public:
     static constexpr int max_caixas = 21;  // boxes 1..20 exist on the screen

@@ -49,15 +49,11 @@ void declara_escalares(Contexto& contexto, std::string_view argumento) {
     if (texto.find(',') != std::string::npos &&
         (texto.front() == ',' || texto.back() == ',' || texto.find(",,") != std::string::npos))
         falha(9);
-    std::size_t de = 0;
-    while (true) {
-        const auto virgula = texto.find(',', de);
-        std::string nome = texto.substr(de, virgula == std::string::npos ? std::string::npos : virgula - de);
+    for (std::string_view parte : separa(texto, ',')) {
+        std::string nome(parte);
         if (!verifica_var(contexto, nome)) falha(8, nome);
         if (tipo == tipo_numerico) contexto.variaveis.acrescenta_numerica(std::move(nome));
         else contexto.variaveis.acrescenta_caractere(std::move(nome));
-        if (virgula == std::string::npos) break;
-        de = virgula + 1;
     }
 }
 

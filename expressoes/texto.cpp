@@ -94,6 +94,17 @@ std::string tira_espaco(std::string_view texto) {
     return saida;
 }
 
+std::vector<std::string_view> separa(std::string_view texto, char separador) {
+    std::vector<std::string_view> pecas;
+    std::size_t de = 0;
+    while (true) {
+        const auto p = texto.find(separador, de);
+        pecas.push_back(texto.substr(de, p == std::string_view::npos ? std::string_view::npos : p - de));
+        if (p == std::string_view::npos) return pecas;
+        de = p + 1;
+    }
+}
+
 bool tem_operador(std::string_view texto, bool conta_barra_invertida) {
     for (char c : texto) {
         switch (c) {

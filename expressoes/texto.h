@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvo {
 
@@ -45,6 +46,12 @@ std::string_view apara_esquerda(std::string_view texto);
 
 // Removes blanks outside quoted text, keeping " MOD " and " DIV " with one blank on each side.
 std::string tira_espaco(std::string_view texto);
+
+inline bool eh_digito(char c) { return c >= '0' && c <= '9'; }
+
+// The pieces of a text between its separators (every one, quoted or not); one piece when there
+// is none.
+std::vector<std::string_view> separa(std::string_view texto, char separador);
 
 inline bool comeca_com(std::string_view texto, std::string_view prefixo) {
     return texto.substr(0, prefixo.size()) == prefixo;

@@ -143,7 +143,6 @@ void Interpretador::passo(const Decodificada& d) {
 void Interpretador::para(const Decodificada& d) {
     const int k = tabela_.entrada_para[static_cast<std::size_t>(e_.linha_atual)];
     if (k == 0) falha(43);
-    e_.para_atual = k;
     const FormaPara& f = std::get<FormaPara>(d.forma);
     if (f.erro) falha(f.erro);
     const Localizacao variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
@@ -181,14 +180,12 @@ void Interpretador::para(const Decodificada& d) {
     if (valor_numerico(contexto_, variavel) > limite) {
         e_.linha_atual = tabela_.linhas_fimpara[kk];
         tabela_.para_iniciado[kk] = false;
-        e_.para_atual = 0;
     }
 }
 
 void Interpretador::fimpara() {
     const int k = tabela_.entrada_fimpara[static_cast<std::size_t>(e_.linha_atual)];
     if (k == 0) falha(45);
-    e_.para_atual = k;
     e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
     tela_.atualiza();
 }
@@ -217,14 +214,7 @@ void Interpretador::caso(const Decodificada& d) {
     e_.seja_pendente = false;
     const std::string arg(apara(d.argumento));
     if (contem(arg, "&")) {
-        std::vector<std::string_view> pecas;
-        std::size_t de = 0;
-        while (true) {
-            const auto e = arg.find('&', de);
-            pecas.push_back(std::string_view(arg).substr(de, e == std::string::npos ? std::string::npos : e - de));
-            if (e == std::string::npos) break;
-            de = e + 1;
-        }
+        const std::vector<std::string_view> pecas = separa(arg, '&');
         if (pecas.size() > 10) falha(10);
         std::string valor;
         for (std::string_view bruta : pecas) {
@@ -348,7 +338,6 @@ void Interpretador::atribuicao(const Decodificada& d) {
     const auto alvo = atribui(contexto_, std::get<FormaAtribuicao>(d.forma));
     if (!alvo) return;
     // FTECLA: wait up to one tick for a key.
-    e_.ultima_tecla = 0;
     e_.codigo_tecla = 0;
     e_.ultimo_caractere.clear();
     e_.ftecla_pendente = e_.reentrada_timer = true;
@@ -458,7 +447,6 @@ void Interpretador::tecla_baixada(int codigo_tecla) { e_.codigo_tecla = codigo_t
 
 void Interpretador::tecla_pressionada(unsigned char codigo) {
     if (executando_ || encerrado_ || painel_fim_ || inicio_visivel_) return;
-    e_.ultima_tecla = codigo;
     e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
     if (e_.aguardando_tecla) {
         e_.em_execucao = true;
@@ -508,14 +496,7 @@ void Interpretador::posicione(const Decodificada& d) {
 void Interpretador::moldura(const Decodificada& d, bool dupla) {
     const std::string& arg = d.argumento;
     if (arg.find(',') == std::string::npos) falha(24);
-    std::vector<std::string_view> partes;
-    std::size_t de = 0;
-    while (true) {
-        const auto v = arg.find(',', de);
-        partes.push_back(std::string_view(arg).substr(de, v == std::string::npos ? std::string::npos : v - de));
-        if (v == std::string::npos) break;
-        de = v + 1;
-    }
+    const std::vector<std::string_view> partes = separa(arg, ',');
     if (partes.size() < 5) falha(25);
     if (partes.size() > 5) falha(10);
     const double linha1 = numero_de_parte(contexto_, partes[0], erro::nao_numerica);

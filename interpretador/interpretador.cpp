@@ -169,10 +169,8 @@ void Interpretador::prepara_execucao() {
     e_.cor_desenho = cor_da_paleta(0);
     e_.incremento_para = Decimal::de_inteiro(1);
     e_.linha_tela = 1;
-    e_.ultima_tecla = 0;
     e_.codigo_tecla = 0;
     e_.ultimo_caractere.clear();
-    e_.para_atual = 0;
     decodificadas_.clear();
     decodificadas_seja_.clear();
     destinos_.clear();
@@ -376,11 +374,9 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
                 item.forma = ItemEscreva::Forma::Expressao;
                 item.expressao = &contexto_.compilada(maior);
             } else if (comeca_com(maior, "PME_")) {
-                static constexpr std::string_view finais[] = {"D1", "D2", "D3", "D4", "A0", "A1", "A2", "A3", "A4", "A5"};
                 item.forma = ItemEscreva::Forma::Pme;
                 item.texto = maior;
-                for (int k = 0; k < 10; ++k)
-                    if (termina_com(maior, finais[k])) item.pme = k;
+                item.pme = indice_leitura_pme(maior);
             } else {
                 item.forma = ItemEscreva::Forma::Nome;
                 item.nome = NomeVariavel(texto);

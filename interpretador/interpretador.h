@@ -80,7 +80,6 @@ private:
         // The PARA step: a single-precision real, kept as the decimal its 7 digits give.
         Decimal incremento_para = Decimal::de_inteiro(1);
         int contador_ciclos = 0;
-        int para_atual = 0;
         bool em_subrotina = false;
         int linha_retorno = 0;
         // CASO
@@ -99,7 +98,6 @@ private:
         double linha_entrada = 1, coluna_entrada = 1;
         int qtd_digitados = 0;
         plataforma::Cor cor_sob_cursor{255, 255, 255};
-        int ultima_tecla = 0;
         std::string ultimo_caractere;
         int codigo_tecla = 0;
     };
