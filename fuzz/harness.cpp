@@ -12,6 +12,8 @@
 #include "expressoes/erros.h"
 #include "interpretador/conducao.h"
 #include "interpretador/interpretador.h"
+#include "plataforma/memoria/area_grafica_memoria.h"
+#include "plataforma/memoria/objetos_memoria.h"
 #include "plataforma/memoria/tela_memoria.h"
 
 namespace zelvo::fuzz {
@@ -139,9 +141,11 @@ void roda_entrada(std::string_view entrada) {
     if (chame_fora_da_pasta(programa)) return;
 
     TelaContada tela;
+    plataforma::AreaGraficaMemoria grafica;
+    plataforma::ObjetosMemoria objetos;
     HospedeiroFuzz hospedeiro;
     GeradorAleatorio gerador(20240229);
-    Interpretador interpretador(tela, hospedeiro, gerador);
+    Interpretador interpretador({tela, grafica, objetos}, hospedeiro, gerador);
     tela.interpretador = &interpretador;
     interpretador.define_programa(std::string(programa), pasta.caminho());
     interpretador.define_passo_a_passo((opcoes & 1) != 0);

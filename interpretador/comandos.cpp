@@ -36,9 +36,9 @@ void Interpretador::declare(const Decodificada& d) {
         e_.secao = 1;
         break;
     case Declaracao::Arranjo: declara_arranjo(contexto_, d.argumento); break;
-    default:
-        // Text boxes, command buttons and data files are not available in this build.
-        falha(erro::run_time);
+    case Declaracao::CaixaDeTexto:
+    case Declaracao::BotaoDeComando: declara_objeto(d); break;
+    case Declaracao::Arquivo: comandos_arquivo(d); break;
     }
 }
 
@@ -57,8 +57,8 @@ void Interpretador::chame(const Decodificada& d) {
 
 void Interpretador::atrase(const Decodificada& d) {
     const double ms = std::nearbyint(valor_de_argumento(d.argumento, Decimal{}).para_double());
-    if (ms > 0) hospedeiro_.pausa(static_cast<int>(std::min(ms, 86400000.0)));
     tela_.atualiza();
+    if (ms > 0) pede_pausa(static_cast<int>(std::min(ms, 86400000.0)));
 }
 
 void Interpretador::som(const Decodificada& d) {
@@ -68,6 +68,8 @@ void Interpretador::som(const Decodificada& d) {
     const double frequencia = valor_de_argumento(std::string_view(d.argumento).substr(0, virgula), padrao).para_double();
     const double duracao = valor_de_argumento(std::string_view(d.argumento).substr(virgula + 1), padrao).para_double();
     hospedeiro_.toca_som(frequencia, duracao);
+    // The run waits for the tone to end.
+    if (duracao >= 1) pede_pausa(static_cast<int>(std::min(std::nearbyint(duracao), 86400000.0)));
 }
 
 Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal& padrao) {
@@ -443,10 +445,12 @@ void Interpretador::desenha_campo(bool com_cursor) {
                   e_.cor_desenho);
 }
 
-void Interpretador::tecla_baixada(int codigo_tecla) { e_.codigo_tecla = codigo_tecla; }
+void Interpretador::tecla_baixada(int codigo_tecla) {
+    if (!cedido_) e_.codigo_tecla = codigo_tecla;
+}
 
 void Interpretador::tecla_pressionada(unsigned char codigo) {
-    if (executando_ || encerrado_ || painel_fim_ || inicio_visivel_) return;
+    if (executando_ || encerrado_ || cedido_ || painel_fim_ || inicio_visivel_) return;
     e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
     if (e_.aguardando_tecla) {
         e_.em_execucao = true;

@@ -13,6 +13,11 @@ FimConducao conduz_sem_janela(Interpretador& interpretador,
     interpretador.inicia();
     for (long volta = 0; limite_voltas < 0 || volta < limite_voltas; ++volta) {
         if (interpretador.interrompido()) return FimConducao::Interrompido;
+        // Time does not pass here: a hand-back or a pause goes on at once.
+        if (interpretador.cedido()) {
+            interpretador.continua();
+            continue;
+        }
         if (interpretador.encerrado() || interpretador.painel_fim_visivel())
             return interpretador.erro_relatado() ? FimConducao::Erro : FimConducao::Terminou;
         if (interpretador.aguarda_ftecla()) {

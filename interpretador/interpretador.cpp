@@ -112,8 +112,12 @@ bool marca_secao(Comando c) {
 
 }  // namespace
 
-Interpretador::Interpretador(plataforma::Tela& tela, plataforma::Hospedeiro& hospedeiro, GeradorAleatorio& gerador)
-    : tela_(tela), hospedeiro_(hospedeiro) {
+Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Hospedeiro& hospedeiro,
+                             GeradorAleatorio& gerador)
+    : tela_(superficies.tela),
+      area_grafica_(superficies.grafica),
+      objetos_tela_(superficies.objetos),
+      hospedeiro_(hospedeiro) {
     contexto_.gerador = &gerador;
     contexto_.hospedeiro = &hospedeiro;
     e_.cor_desenho = cor_da_paleta(0);
@@ -183,7 +187,12 @@ void Interpretador::prepara_execucao() {
 }
 
 void Interpretador::executa_linhas() {
-    if (!e_.em_execucao) {
+    const bool depois_de_ceder = cedido_;
+    if (depois_de_ceder) {
+        // Going on after a hand-back: nothing is stored, no wait ends.
+        cedido_ = false;
+        atraso_pedido_ = 0;
+    } else if (!e_.em_execucao) {
         e_.linha_atual = 0;
         prepara_execucao();
         int inicio = 0;
@@ -218,9 +227,9 @@ void Interpretador::executa_linhas() {
         }
         e_.linha_tela += 1;
     }
-    e_.aguardando_tecla = e_.ftecla_pendente = e_.reentrada_timer = false;
+    if (!depois_de_ceder) e_.aguardando_tecla = e_.ftecla_pendente = e_.reentrada_timer = false;
     e_.suspenso = false;
-    if (e_.espera_em_seja) {
+    if (e_.espera_em_seja && !depois_de_ceder) {
         // The statement of a SEJA has completed its wait: the CASO ends here.
         e_.espera_em_seja = false;
         if (e_.seja_pendente) {
@@ -233,6 +242,14 @@ void Interpretador::executa_linhas() {
     for (e_.linha_atual = e_.linha_retomada + 1;; ++e_.linha_atual) {
         if (parada_pedida_.load(std::memory_order_relaxed)) {
             interrompido_ = true;
+            e_.suspenso = true;
+            return;
+        }
+        // The clock is asked only every 64 statements: a statement takes well under a
+        // microsecond, and the host's ~20 ms is far coarser than that.
+        if (atraso_pedido_ > 0 || ((++linhas_sem_ceder_ & 63u) == 0 && hospedeiro_.deve_ceder())) {
+            cedido_ = true;
+            e_.linha_retomada = e_.linha_atual - 1;
             e_.suspenso = true;
             return;
         }
@@ -396,28 +413,35 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     using C = Comando;
     if (marca_secao(d.tipo)) e_.secao = 2;
     switch (d.tipo) {
-    case C::Grafico:
-    case C::Placa:
+    case C::Grafico: comandos_graficos(d); break;
+    case C::Atrase: atrase(d); break;
+
+    case C::Placa: comandos_placa(d); break;
+    case C::Som: som(d); break;
+
     case C::Ative:
     case C::Desative:
-    case C::Imprima:
-    case C::PulaPagina:
-    case C::ImpFim:
-    case C::ImpCor:
-    case C::AtivaCaixa:
-    case C::AtivaBotao:
-    case C::Arquivo:
-        // Graphics, boards, printer, screen objects and data files are not available in this build.
+        // The board polling modes come with the boards.
         falha(erro::run_time);
-    case C::Atrase: atrase(d); break;
-    case C::Som: som(d); break;
     case C::Declare:
         if (e_.secao > 1) falha(4);
         declare(d);
         passo_final = tipo_de_declaracao(d.argumento) == Declaracao::Escalares;
         break;
+
+    case C::Arquivo: comandos_arquivo(d); passo_final = false; break;
     case C::Chame: e_.secao = 1; chame(d); break;
+
+    case C::Imprima:
+    case C::PulaPagina:
+    case C::ImpFim:
+    case C::ImpCor:
+        comandos_impressora(d);
+        break;
+
+    case C::AtivaCaixa: ativa_caixa(); break;
     case C::Passo: passo(d); break;
+    case C::AtivaBotao: ativa_botao(); break;
     case C::Escreva: escreva_comando(d, false); break;
     case C::Reescreva: escreva_comando(d, true); break;
     case C::Receba: receba(d); break;
@@ -499,14 +523,30 @@ void Interpretador::fim_do_caso() {
 
 void Interpretador::saida() {
     e_.em_execucao = false;
+    fecha_recursos();
     if (!encerrado_) {
         encerrado_ = true;
         hospedeiro_.encerra_execucao();
     }
 }
 
+void Interpretador::abandona() {
+    if (encerrado_) return;
+    cedido_ = false;
+    e_.em_execucao = false;
+    fecha_recursos();
+    encerrado_ = true;
+}
+
+void Interpretador::pede_pausa(int milissegundos) { atraso_pedido_ = std::max(atraso_pedido_, milissegundos); }
+
+void Interpretador::continua() {
+    if (!cedido_ || encerrado_) return;
+    executa();
+}
+
 void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
-    // Data files would be closed here; the report replaces any earlier one of the statement.
+    // The report replaces any earlier one of the statement; saida closes the program's files.
     const bool operando_do_comando = codigo == 21 || codigo == 22;
     std::string argumento;
     if (operando_do_comando && linha >= 1 && linha < static_cast<int>(decodificadas_.size())) {
@@ -525,7 +565,7 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
 }
 
 void Interpretador::tique() {
-    if (executando_ || encerrado_ || !timer_ativo_) return;
+    if (executando_ || encerrado_ || cedido_ || !timer_ativo_) return;
     if (e_.reentrada_timer) {
         e_.em_execucao = true;
         executa();

@@ -3,8 +3,15 @@
 // with its statement dispatch and waits, the control structures and the text screen statements.
 //
 // A run is not a thread. `inicia` and the event entry points (keys, the 150 ms tick, the end
-// panel's OK) run statements until the program waits, then return; the host calls the entry
-// point of the event that ends the wait.
+// panel's OK, the screen objects) run statements until the program waits, then return; the host
+// calls the entry point of the event that ends the wait.
+//
+// A run also gives control back between two statements without waiting for anything (`cedido`):
+// when the host asks for it (Hospedeiro::deve_ceder, so a window stays painted during long loops)
+// and for the timed pauses of ATRASE and SOM (`atraso_pedido`). The host then calls `continua`,
+// at once or after the pause. While a run is handed back no statement runs and no wait state
+// changes: keys and ticks are ignored, so a host queues the key events that arrive meanwhile and
+// delivers them after `continua` returns.
 
 #include <atomic>
 #include <filesystem>
@@ -19,13 +26,13 @@
 #include "expressoes/contexto.h"
 #include "interpretador/linhas.h"
 #include "plataforma/hospedeiro.h"
-#include "plataforma/tela.h"
+#include "plataforma/superficies.h"
 
 namespace zelvo {
 
 class Interpretador {
 public:
-    Interpretador(plataforma::Tela& tela, plataforma::Hospedeiro& hospedeiro, GeradorAleatorio& gerador);
+    Interpretador(plataforma::Superficies superficies, plataforma::Hospedeiro& hospedeiro, GeradorAleatorio& gerador);
     ~Interpretador();
 
     // The program to run (Windows-1252 text, any line ends) and the folder that relative file
@@ -42,6 +49,14 @@ public:
     void tique();
     // The end panel's OK button.
     void confirma_fim();
+    // Goes on with a run that was handed back (see `cedido`).
+    void continua();
+    // The hidden resume control got the focus: Enter in the last text box of an ATIVACAIXA wait.
+    void retoma_objetos();
+    // A click on command button 1..20.
+    void clica_botao(int slot);
+    // The window closes in the middle of a run: the run ends where it stands, its files closed.
+    void abandona();
 
     // Asks a running loop to stop before its next statement (safe from another thread).
     void pede_parada() { parada_pedida_.store(true, std::memory_order_relaxed); }
@@ -54,6 +69,12 @@ public:
     bool aguarda_tecla() const { return !encerrado_ && !painel_fim_ && (e_.aguardando_tecla || e_.modo_entrada); }
     bool aguarda_tique() const { return !encerrado_ && !painel_fim_ && e_.reentrada_timer; }
     bool aguarda_ftecla() const { return aguarda_tique() && e_.ftecla_pendente; }
+    // The second pass of ATIVACAIXA waits for the boxes to be filled, of ATIVABOTAO for a click.
+    bool aguarda_caixas() const;
+    bool aguarda_botao() const;
+    // Handed back between statements; `atraso_pedido` is the pause (ms) before `continua`.
+    bool cedido() const { return cedido_; }
+    int atraso_pedido() const { return atraso_pedido_; }
 
     Contexto& contexto() { return contexto_; }
 
@@ -107,6 +128,9 @@ private:
     void prepara_execucao();
     void saida();
     void errado(int codigo, const std::string& detalhe, int linha);
+    // The end of a run, however it ends, closes what the program opened.
+    void fecha_recursos();
+    void pede_pausa(int milissegundos);
 
     const Decodificada& decodifica(int linha, bool seja);
     void despacha(const Decodificada& d, bool& passo_final);
@@ -138,6 +162,13 @@ private:
     void atribuicao(const Decodificada& d);
     void atrase(const Decodificada& d);
     void som(const Decodificada& d);
+    void comandos_graficos(const Decodificada& d);
+    void comandos_placa(const Decodificada& d);
+    void declara_objeto(const Decodificada& d);
+    void ativa_caixa();
+    void ativa_botao();
+    void comandos_arquivo(const Decodificada& d);
+    void comandos_impressora(const Decodificada& d);
 
     // Text screen.
     void escreva(double linha, double coluna, std::string texto);
@@ -147,6 +178,8 @@ private:
     Decimal valor_de_argumento(std::string_view texto, const Decimal& padrao);
 
     plataforma::Tela& tela_;
+    plataforma::AreaGrafica& area_grafica_;
+    plataforma::ObjetosTela& objetos_tela_;
     plataforma::Hospedeiro& hospedeiro_;
     Contexto contexto_;
 
@@ -168,6 +201,9 @@ private:
     bool interrompido_ = false;
     bool erro_relatado_ = false;
     bool reiniciar_ = false;  // CHAME loaded another program
+    bool cedido_ = false;
+    int atraso_pedido_ = 0;
+    unsigned linhas_sem_ceder_ = 0;
     std::atomic<bool> parada_pedida_{false};
 };
 

@@ -39,9 +39,12 @@ public:
     virtual void minimiza_editor() {}
     virtual void mostra_creditos() {}
     virtual void mostra_informe() {}
-    // Blocking pause (ATRASE) and speaker tone (SOM); a headless host need not wait.
-    virtual void pausa(int /*milissegundos*/) {}
+    // Starts a tone (SOM); the run then waits its duration as a timed pause (see
+    // Interpretador::cedido), so a host only makes the sound.
     virtual void toca_som(double /*frequencia_hz*/, double /*duracao_ms*/) {}
+    // Asked between statements: true when the host wants the event loop back (a window keeps
+    // itself painted and closable during long loops). Called often: keep it cheap.
+    virtual bool deve_ceder() { return false; }
     virtual Data hoje() = 0;
 };
 

@@ -15,7 +15,7 @@
 #include "interpretador/conducao.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
-#include "plataforma/memoria/tela_memoria.h"
+#include "plataforma/memoria/superficies_memoria.h"
 
 namespace {
 
@@ -173,11 +173,11 @@ int main(int argc, char** argv) {
         return saida_uso;
     }
 
-    zelvo::plataforma::TelaMemoria tela;
+    zelvo::plataforma::SuperficiesMemoria superficies;
     HospedeiroExec hospedeiro;
     zelvo::GeradorAleatorio gerador(static_cast<std::uint64_t>(std::time(nullptr)) ^
                                     (static_cast<std::uint64_t>(::getpid()) << 32));
-    zelvo::Interpretador interpretador(tela, hospedeiro, gerador);
+    zelvo::Interpretador interpretador(superficies, hospedeiro, gerador);
     interpretador.define_programa(zelvo::plataforma::texto_de_arquivo(*bytes),
                                   std::filesystem::absolute(programa).parent_path());
     interpretador.define_passo_a_passo(passo);
@@ -202,6 +202,6 @@ int main(int argc, char** argv) {
     case zelvo::FimConducao::LimiteVoltas: status = saida_tempo; break;
     }
     interpretador_ativo = nullptr;
-    mostra(tela, hospedeiro);
+    mostra(superficies.tela, hospedeiro);
     return status;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "interpretador/interpretador.h"
-#include "plataforma/memoria/tela_memoria.h"
+#include "plataforma/memoria/superficies_memoria.h"
 
 namespace zelvo {
 namespace {
@@ -22,10 +22,11 @@ std::string linha(const plataforma::TelaMemoria& tela, int l) {
 }
 
 TEST(PassoAPasso, UmaLinhaPorTecla) {
-    plataforma::TelaMemoria tela;
+    plataforma::SuperficiesMemoria superficies;
+    auto& tela = superficies.tela;
     HospedeiroTeste hospedeiro;
     GeradorAleatorio gerador(1);
-    Interpretador interpretador(tela, hospedeiro, gerador);
+    Interpretador interpretador(superficies, hospedeiro, gerador);
     interpretador.define_programa("ROTINA\r\nDECLARE X NUMERICO\r\nX = 5\r\nESCREVA X\r\nFIMROTINA");
     interpretador.define_passo_a_passo(true);
     interpretador.inicia();
@@ -45,10 +46,10 @@ TEST(PassoAPasso, UmaLinhaPorTecla) {
 }
 
 TEST(Relatorio, LinhaMensagemETexto) {
-    plataforma::TelaMemoria tela;
+    plataforma::SuperficiesMemoria superficies;
     HospedeiroTeste hospedeiro;
     GeradorAleatorio gerador(1);
-    Interpretador interpretador(tela, hospedeiro, gerador);
+    Interpretador interpretador(superficies, hospedeiro, gerador);
     interpretador.define_programa("\n\nROTINA\n\n\n\n   X = 5  \nFIMROTINA");
     interpretador.inicia();
     ASSERT_TRUE(interpretador.erro_relatado());
