@@ -469,7 +469,9 @@ void Interpretador::tecla_pressionada(unsigned char codigo) {
         desenha_campo(false);
         e_.modo_entrada = false;
         e_.suspenso = false;
-        if (!e_.ftecla_pendente) e_.entrada_concluida = true;
+        // Enter resumes an FTECLA wait ahead of its tick; that tick is still to come.
+        if (e_.ftecla_pendente) tique_dispensado_ = true;
+        else e_.entrada_concluida = true;
         e_.em_execucao = true;
         executa();
     }
