@@ -454,7 +454,18 @@ void Interpretador::tecla_pressionada(unsigned char codigo) {
         return;
     }
     if (!e_.modo_entrada) return;
-    if (codigo >= 32 && !e_.ftecla_pendente) {
+    if (e_.ftecla_pendente) {
+        // FTECLA has no field of its own (the field's place and count are the last RECEBA's):
+        // keys are not typed, and Enter resumes the wait at once, ahead of its tick, which is
+        // still to come.
+        if (codigo == 13) {
+            tique_dispensado_ = true;
+            e_.em_execucao = true;
+            executa();
+        }
+        return;
+    }
+    if (codigo >= 32) {
         apaga_campo(false);
         e_.texto_entrada.push_back(static_cast<char>(codigo));
         ++e_.qtd_digitados;
@@ -469,9 +480,7 @@ void Interpretador::tecla_pressionada(unsigned char codigo) {
         desenha_campo(false);
         e_.modo_entrada = false;
         e_.suspenso = false;
-        // Enter resumes an FTECLA wait ahead of its tick; that tick is still to come.
-        if (e_.ftecla_pendente) tique_dispensado_ = true;
-        else e_.entrada_concluida = true;
+        e_.entrada_concluida = true;
         e_.em_execucao = true;
         executa();
     }
