@@ -25,6 +25,13 @@ double numero_de_parte(Contexto& contexto, std::string_view texto, int codigo_na
     return valor_numerico(contexto, local).para_double();
 }
 
+// ATRASE's milliseconds: the argument's leading number, whole (halves to even). Unlike SOM's
+// arguments, a name is not looked up: it has no leading number, so it gives 0, no pause.
+int milissegundos_de_atrase(std::string_view argumento) {
+    const double ms = std::nearbyint(visao_numerica(argumento).para_double());
+    return ms > 0 ? static_cast<int>(std::min(ms, 86400000.0)) : 0;
+}
+
 }  // namespace
 
 // ---- Declarations and programs ------------------------------------------------------------
@@ -56,8 +63,7 @@ void Interpretador::chame(const Decodificada& d) {
 }
 
 void Interpretador::atrase(const Decodificada& d) {
-    const double ms = std::nearbyint(valor_de_argumento(d.argumento, Decimal{}).para_double());
-    if (ms > 0) hospedeiro_.pausa(static_cast<int>(std::min(ms, 86400000.0)));
+    if (const int ms = milissegundos_de_atrase(d.argumento); ms > 0) hospedeiro_.pausa(ms);
     tela_.atualiza();
 }
 
