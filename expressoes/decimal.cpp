@@ -498,6 +498,10 @@ double arredonda15(double valor) {
     if (!std::isfinite(valor)) return valor;
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    if (le_cientifico(buf, r.ptr).expoente < -14) {
+        // The 15 digits reach past the 28th decimal, which the exact decimal cannot hold.
+        return Decimal::de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)))->para_double();
+    }
     double d = 0;
     auto lido = std::from_chars(buf, r.ptr, d);
     if (lido.ec == std::errc::result_out_of_range) {

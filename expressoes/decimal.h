@@ -73,8 +73,10 @@ private:
     int escala_ = 0;       // 0..28; value = mantissa_ / 10^escala_
 };
 
-// `valor` rounded to 15 significant digits (round-half-even on its exact decimal expansion),
-// as the double that the rounded text reads back as. Non-finite values come back unchanged.
+// The exact decimal that `valor` becomes through its text with 15 significant digits (as
+// Decimal::de_double15, so at most 28 decimals: 1.23456789012345E-20 gives 1.23456789E-20),
+// read back as a double. Non-finite values and magnitudes past the decimal's range come back as
+// the 15-digit text reads, not refused.
 double arredonda15(double valor);
 
 // A double written as the language writes a double result: up to 15 significant digits,

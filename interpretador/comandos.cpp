@@ -25,6 +25,13 @@ double numero_de_parte(Contexto& contexto, std::string_view texto, int codigo_na
     return valor_numerico(contexto, local).para_double();
 }
 
+// ATRASE's milliseconds: the argument's leading number, whole (halves to even). Unlike SOM's
+// arguments, a name is not looked up: it has no leading number, so it gives 0, no pause.
+int milissegundos_de_atrase(std::string_view argumento) {
+    const double ms = std::nearbyint(visao_numerica(argumento).para_double());
+    return ms > 0 ? static_cast<int>(std::min(ms, 86400000.0)) : 0;
+}
+
 }  // namespace
 
 // ---- Declarations and programs ------------------------------------------------------------
@@ -56,9 +63,8 @@ void Interpretador::chame(const Decodificada& d) {
 }
 
 void Interpretador::atrase(const Decodificada& d) {
-    const double ms = std::nearbyint(valor_de_argumento(d.argumento, Decimal{}).para_double());
     tela_.atualiza();
-    if (ms > 0) pede_pausa(static_cast<int>(std::min(ms, 86400000.0)));
+    if (const int ms = milissegundos_de_atrase(d.argumento); ms > 0) pede_pausa(ms);
 }
 
 void Interpretador::som(const Decodificada& d) {
@@ -458,7 +464,18 @@ void Interpretador::tecla_pressionada(unsigned char codigo) {
         return;
     }
     if (!e_.modo_entrada) return;
-    if (codigo >= 32 && !e_.ftecla_pendente) {
+    if (e_.ftecla_pendente) {
+        // FTECLA has no field of its own (the field's place and count are the last RECEBA's):
+        // keys are not typed, and Enter resumes the wait at once, ahead of its tick, which is
+        // still to come.
+        if (codigo == 13) {
+            tique_dispensado_ = true;
+            e_.em_execucao = true;
+            executa();
+        }
+        return;
+    }
+    if (codigo >= 32) {
         apaga_campo(false);
         e_.texto_entrada.push_back(static_cast<char>(codigo));
         ++e_.qtd_digitados;
@@ -473,7 +490,7 @@ void Interpretador::tecla_pressionada(unsigned char codigo) {
         desenha_campo(false);
         e_.modo_entrada = false;
         e_.suspenso = false;
-        if (!e_.ftecla_pendente) e_.entrada_concluida = true;
+        e_.entrada_concluida = true;
         e_.em_execucao = true;
         executa();
     }

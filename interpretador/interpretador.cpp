@@ -565,6 +565,10 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
 }
 
 void Interpretador::tique() {
+    if (tique_dispensado_) {
+        tique_dispensado_ = false;
+        return;
+    }
     if (executando_ || encerrado_ || cedido_ || !timer_ativo_) return;
     if (e_.reentrada_timer) {
         e_.em_execucao = true;

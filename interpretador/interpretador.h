@@ -45,7 +45,8 @@ public:
     // Key press (a Windows-1252 character code) and key down (a Windows virtual-key code).
     void tecla_pressionada(unsigned char codigo);
     void tecla_baixada(int codigo_tecla);
-    // The 150 ms timer: timed re-entry, or the end of a run that no longer waits.
+    // The 150 ms timer: timed re-entry, or the end of a run that no longer waits. The first tick
+    // after an Enter that ended an FTECLA wait belongs to that wait and does nothing.
     void tique();
     // The end panel's OK button.
     void confirma_fim();
@@ -198,6 +199,8 @@ private:
     bool painel_fim_ = false;
     bool inicio_visivel_ = true;
     bool timer_ativo_ = true;
+    // Enter ended an FTECLA wait before its tick: that tick is still to come and ends nothing.
+    bool tique_dispensado_ = false;
     bool interrompido_ = false;
     bool erro_relatado_ = false;
     bool reiniciar_ = false;  // CHAME loaded another program

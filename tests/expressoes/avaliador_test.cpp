@@ -80,7 +80,12 @@ TEST_F(Expressoes, CompiladaConcordaComAReferencia) {
     define("Z", "0.125");
     std::mt19937 gerador(12345);
     auto escolhe = [&](int n) { return static_cast<int>(gerador() % static_cast<unsigned>(n)); };
-    const char* operandos[] = {"X", "Y", "Z", "2", "3", "0.5", "10", "1.25", "7", "100"};
+    const char* operandos[] = {"X", "Y", "Z", "2", "3", "0.5", "10", "1.25", "7", "100",
+                               "0.000000000001", "1000000000000"};
+    const int qtd_operandos = static_cast<int>(std::size(operandos));
+    // Powers that shrink a group past the 28 decimals of the exact decimal its value becomes,
+    // and grow it back in the group outside.
+    const char* expoentes[] = {"10", "15", "20", "27", "29"};
     const char* operadores[] = {"+", "-", "*", "/", "^", " MOD ", " DIV ", "%", "\\"};
     const char* funcoes[] = {"RAIZ", "LOG", "EXP", "TRUNCA", "ARREDONDA", "ARRED1", "ARRED2", "ARRED3",
                              "ARRED4", "COS", "TAN", "SENO", "ATN"};
@@ -89,11 +94,15 @@ TEST_F(Expressoes, CompiladaConcordaComAReferencia) {
         const int termos = 1 + escolhe(3);
         for (int i = 0; i < termos; ++i) {
             if (i > 0) t += operadores[escolhe(9)];
-            const int tipo = profundidade > 0 ? escolhe(4) : 0;
-            if (tipo == 0) t += operandos[escolhe(10)];
+            const int tipo = profundidade > 0 ? escolhe(5) : 0;
+            if (tipo == 0) t += operandos[escolhe(qtd_operandos)];
             else if (tipo == 1) t += "(" + gera(profundidade - 1) + ")";
             else if (tipo == 2) t += std::string(funcoes[escolhe(13)]) + "(" + gera(profundidade - 1) + ")";
-            else t += "(-" + gera(profundidade - 1) + ")";
+            else if (tipo == 3) t += "(-" + gera(profundidade - 1) + ")";
+            else {
+                const std::string e = expoentes[escolhe(5)];
+                t += "(" + gera(profundidade - 1) + "*10^-" + e + ")*10^" + e;
+            }
         }
         return escolhe(5) == 0 ? "-" + t : t;
     };

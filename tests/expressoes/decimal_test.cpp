@@ -476,7 +476,12 @@ TEST(Arredonda15, ReadsBackTheFifteenDigitText) {
         {999999999999999.5, 1e15},
         {1e300 * 1.0000000000000002, 1e300},
         {5.184705528587072e21, 5.18470552858707e21},
-        {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+        // No more than 28 decimals, as in the exact decimal.
+        {1.23456789012345e-14, 1.23456789012345e-14},
+        {1.23456789012345e-20, 1.23456789e-20},
+        {-1.5e-28, -2e-28},
+        {1e-29, 0.0},
+        {std::numeric_limits<double>::denorm_min(), 0.0},
         {std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()},
         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()},
     };
@@ -530,7 +535,7 @@ TEST(Conversoes15, AgreeWithEachOther) {
     std::mt19937_64 g(2024);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     for (int i = 0; i < 20000; ++i) {
-        int expoente = static_cast<int>(g() % 42) - 14;  // 1e-14 .. 1e27
+        int expoente = static_cast<int>(g() % 62) - 34;  // 1e-34 .. 1e27
         double v = mantissa(g) * std::pow(10.0, expoente);
         if (g() & 1) v = -v;
         auto d = Decimal::de_double15(v);
@@ -538,7 +543,8 @@ TEST(Conversoes15, AgreeWithEachOther) {
         double lido = arredonda15(v);
         ASSERT_EQ(d->para_double(), lido) << v;
         ASSERT_EQ(arredonda15(lido), lido) << v;
-        if (std::fabs(lido) < 1e15) {
+        // texto_double15 writes a double's 15 digits, past the 28th decimal if need be.
+        if (std::fabs(lido) < 1e15 && std::fabs(lido) >= 1e-14) {
             ASSERT_EQ(d->texto(), texto_double15(v)) << v;
         }
         auto de_volta = Decimal::de_texto(d->texto_aparado());
