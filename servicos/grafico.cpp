@@ -2,6 +2,7 @@
 #include "servicos/grafico.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -79,7 +80,14 @@ std::string texto_int128(int128 valor) {
 // 15-digit decimal form (so 0.15 shows 0.2 despite its binary value). A value that rounds to zero
 // shows "0.0" without a sign: the label is read as a position, where "-0.0" would mean nothing.
 std::string uma_casa(double valor) {
-    const Decimal d = Decimal::de_double15(valor).value_or(Decimal{});
+    const auto decimal = Decimal::de_double15(valor);
+    if (!decimal) {
+        // Past the decimal range (a scale near its largest): the plain fixed-point form will do.
+        char texto[400];
+        const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 1);
+        return std::string(texto, fim.ptr);
+    }
+    const Decimal& d = *decimal;
     const int128 m = d.mantissa();
     int128 decimos = m;
     if (d.escala() == 0) {
