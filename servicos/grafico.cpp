@@ -63,7 +63,7 @@ Decimal valor_de_parte(Contexto& contexto, std::string_view parte, bool qualquer
     std::string nome(parte);
     const Localizacao local = localiza_variavel(contexto, nome);
     if (qualquer_tipo) return valor_visto_como_numero(contexto, local);
-    if (local.tipo != tipo_numerico || local.posicao == 0) falha(erro::nao_declarada, std::string(parte));
+    if (local.tipo != tipo_numerico) falha(erro::nao_declarada, std::string(parte));
     return valor_numerico(contexto, local);
 }
 
