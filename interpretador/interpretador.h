@@ -27,6 +27,7 @@
 #include "interpretador/linhas.h"
 #include "plataforma/hospedeiro.h"
 #include "plataforma/superficies.h"
+#include "servicos/grafico.h"
 
 namespace zelvo {
 
@@ -78,6 +79,8 @@ public:
     int atraso_pedido() const { return atraso_pedido_; }
 
     Contexto& contexto() { return contexto_; }
+    // The window's coordinate label reads the graphics state.
+    const Grafico& grafico() const { return grafico_; }
 
 private:
     struct Decodificada;
@@ -183,6 +186,7 @@ private:
     plataforma::ObjetosTela& objetos_tela_;
     plataforma::Hospedeiro& hospedeiro_;
     Contexto contexto_;
+    Grafico grafico_;
 
     std::string programa_;
     std::filesystem::path pasta_;
