@@ -123,7 +123,7 @@ Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Ho
     e_.cor_desenho = cor_da_paleta(0);
 }
 
-Interpretador::~Interpretador() = default;
+Interpretador::~Interpretador() { fecha_recursos(); }
 
 void Interpretador::define_programa(std::string texto, std::filesystem::path pasta) {
     programa_ = std::move(texto);
@@ -167,6 +167,7 @@ void Interpretador::prepara_execucao() {
     limpa_caso();
     e_.espera_em_seja = false;
     contexto_.prepara();
+    prepara_recursos();
     e_.cor_texto = 0;
     e_.cor_fundo = 15;
     tela_.define_fundo(cor_da_paleta(15));
