@@ -23,6 +23,11 @@ std::optional<long> ArquivoRegistros::quantidade() const {
     return static_cast<long>(*bytes / tamanho_);
 }
 
+std::optional<std::string> ArquivoRegistros::registro(long n) const {
+    if (n < 1 || tamanho_ < 2) return std::nullopt;
+    return disco_.le(static_cast<std::uint64_t>(n - 1) * tamanho_ + 2, tamanho_ - 2);
+}
+
 std::optional<std::string> ArquivoRegistros::registros() const {
     const auto n = quantidade();
     if (!n) return std::nullopt;

@@ -20,6 +20,8 @@ public:
     // The number of whole records; a partial record at the end (a write cut by a power loss)
     // does not count.
     std::optional<long> quantidade() const;
+    // The text of record n (1-based) after its count bytes.
+    std::optional<std::string> registro(long n) const;
     // All whole records, one after the other.
     std::optional<std::string> registros() const;
     // Writes record n (1-based; quantidade() + 1 appends) from its text after the count bytes.

@@ -254,11 +254,9 @@ void ArquivosDados::leia(Contexto& contexto, std::string_view argumento) {
         if (!quantidade) falha(erro_leitura, a.leiaute.nome);
         a.registro_atual += 1;
         if (a.registro_atual <= *quantidade) {
-            const std::size_t tamanho = static_cast<std::size_t>(a.leiaute.tamanho_registro);
-            const auto bytes = a.disco.registros();
-            if (!bytes || bytes->size() < static_cast<std::size_t>(a.registro_atual) * tamanho)
-                falha(erro_leitura, a.leiaute.nome);
-            a.registro_lido = bytes->substr(static_cast<std::size_t>(a.registro_atual - 1) * tamanho + 2, tamanho - 2);
+            auto lido = a.disco.registro(a.registro_atual);
+            if (!lido) falha(erro_leitura, a.leiaute.nome);
+            a.registro_lido = std::move(*lido);
         } else {
             a.registro_lido = brancos;
             a.registro_atual = 0;
