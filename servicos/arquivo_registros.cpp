@@ -15,7 +15,12 @@ bool ArquivoRegistros::abre(const std::filesystem::path& caminho, int tamanho_re
     return disco_.abre(caminho_);
 }
 
-void ArquivoRegistros::fecha() { disco_.fecha(); }
+void ArquivoRegistros::fecha() {
+    // What the run wrote reaches the disk before the file is let go, not at the system's leisure.
+    if (alterado_) disco_.sincroniza();
+    alterado_ = false;
+    disco_.fecha();
+}
 
 std::optional<long> ArquivoRegistros::quantidade() const {
     const auto bytes = disco_.tamanho();
@@ -38,6 +43,7 @@ bool ArquivoRegistros::grava(long n, std::string_view texto) {
     const auto antes = disco_.tamanho();
     if (!antes || n < 1) return false;
     const std::uint64_t posicao = static_cast<std::uint64_t>(n - 1) * tamanho_;
+    alterado_ = true;
     if (disco_.grava(posicao, bytes_do_registro(texto))) return true;
     // A write that failed half-way (a full disk) must not leave a partial record behind.
     if (posicao + tamanho_ > *antes) disco_.trunca(*antes);

@@ -34,6 +34,7 @@ private:
     plataforma::ArquivoDisco disco_;
     std::filesystem::path caminho_;
     std::size_t tamanho_ = 0;
+    bool alterado_ = false;  // written since it was opened
 };
 
 }  // namespace zelvo

@@ -109,7 +109,7 @@ TEST(MorteDuranteGravacao, ArquivoSempreInteiro) {
     const fs::path dados = pasta / "MORTE.DAT";
 
     std::mt19937 aleatorio(std::random_device{}());
-    std::uniform_int_distribution<int> espera_ms(5, 120);
+    std::uniform_int_distribution<int> espera_ms(0, 80);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int mortes = 0, com_registros = 0;
     for (; mortes < 60 && std::chrono::steady_clock::now() < limite; ++mortes) {
@@ -124,6 +124,11 @@ TEST(MorteDuranteGravacao, ArquivoSempreInteiro) {
             ::execl(ZELVO_EXEC, ZELVO_EXEC, (pasta / "morte.alg").c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        // The random moment is counted from ABRA, so that a slow start (a sanitizer build) does
+        // not use up the kills before the program writes.
+        const auto espera_inicio = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(dados) && std::chrono::steady_clock::now() < espera_inicio)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(espera_ms(aleatorio)));
         ::kill(filho, SIGKILL);
         int status = 0;
