@@ -8,6 +8,7 @@
 #include "expressoes/texto.h"
 #include "expressoes/variaveis.h"
 #include "plataforma/arquivos.h"
+#include "plataforma/codificacao.h"
 
 namespace zelvo {
 
@@ -48,10 +49,12 @@ bool tipo_de_campo_valido(std::string_view tipo) {
            inicio == "NUMÉRICO"_cp;
 }
 
-// Names are written the Windows way in old programs: a backslash separates folders.
-std::string caminho_do_nome(std::string nome) {
-    std::replace(nome.begin(), nome.end(), '\\', '/');
-    return nome;
+// The file system's name of a declared name: UTF-8, and a backslash (the way old programs
+// separate folders) as a slash.
+std::string caminho_do_nome(const std::string& nome) {
+    std::string caminho = plataforma::cp1252_para_utf8(nome);
+    std::replace(caminho.begin(), caminho.end(), '\\', '/');
+    return caminho;
 }
 
 }  // namespace

@@ -227,6 +227,15 @@ TEST_F(ArquivosEmDisco, NomeSemDiferencaDeCaixaEPastaAusente) {
     EXPECT_EQ(f.detalhe, "NAO\\HA.DAT");
 }
 
+TEST_F(ArquivosEmDisco, NomeAcentuadoEmUtf8NoDisco) {
+    Declaracao outra;
+    outra.arquivos.define_pasta(pasta_);
+    const std::string nome(std::string("AÇÃO.DAT"_cp));
+    ASSERT_EQ(outra.declara("ARQUIVO(" + nome + ") CHAVE(A)", {"REGISTRO(A NUMERICO [3])"}).codigo, 0);
+    ASSERT_EQ(falha_de([&] { outra.arquivos.abra(nome); }).codigo, 0);
+    EXPECT_TRUE(fs::exists(pasta_ / "AÇÃO.DAT"));
+}
+
 TEST_F(ArquivosEmDisco, CampoNumericoDanificadoELeituraDeRegistroParcial) {
     // Record 2 holds letters in its numeric key; a partial third record follows.
     std::ofstream(pasta_ / "LISTA.DAT", std::ios::binary)
