@@ -227,13 +227,22 @@ TEST_F(ArquivosEmDisco, NomeSemDiferencaDeCaixaEPastaAusente) {
     EXPECT_EQ(f.detalhe, "NAO\\HA.DAT");
 }
 
-TEST_F(ArquivosEmDisco, NomeAcentuadoEmUtf8NoDisco) {
+TEST_F(ArquivosEmDisco, NomeAcentuadoEmUtf8NoDiscoEMaiusculasAcentuadas) {
     Declaracao outra;
     outra.arquivos.define_pasta(pasta_);
     const std::string nome(std::string("AÇÃO.DAT"_cp));
     ASSERT_EQ(outra.declara("ARQUIVO(" + nome + ") CHAVE(A)", {"REGISTRO(A NUMERICO [3])"}).codigo, 0);
     ASSERT_EQ(falha_de([&] { outra.arquivos.abra(nome); }).codigo, 0);
     EXPECT_TRUE(fs::exists(pasta_ / "AÇÃO.DAT"));
+    outra.arquivos.fecha_todos();
+
+    // An existing name that differs in the case of its accented letters is the same file.
+    fs::rename(pasta_ / "AÇÃO.DAT", pasta_ / "ação.dat");
+    Declaracao terceira;
+    terceira.arquivos.define_pasta(pasta_);
+    ASSERT_EQ(terceira.declara("ARQUIVO(" + nome + ") CHAVE(A)", {"REGISTRO(A NUMERICO [3])"}).codigo, 0);
+    ASSERT_EQ(falha_de([&] { terceira.arquivos.abra(nome); }).codigo, 0);
+    EXPECT_FALSE(fs::exists(pasta_ / "AÇÃO.DAT"));
 }
 
 TEST_F(ArquivosEmDisco, CampoNumericoDanificadoELeituraDeRegistroParcial) {
