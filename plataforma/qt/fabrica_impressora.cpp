@@ -34,7 +34,8 @@ std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::s
     }
     if (sem_escolha == SemEscolha::Nenhuma) return nullptr;
     if (!QPrinterInfo::defaultPrinter().isNull()) return std::make_unique<ImpressoraQt>(QString(), qfonte);
-    return std::make_unique<ImpressoraQt>(QString::fromStdString(arquivo_pdf_padrao), qfonte);
+    const std::string pdf = arquivo_pdf_padrao.empty() ? arquivo_pdf_sem_impressora() : arquivo_pdf_padrao;
+    return std::make_unique<ImpressoraQt>(QString::fromStdString(pdf), qfonte);
 }
 
 std::string arquivo_pdf_sem_impressora() {

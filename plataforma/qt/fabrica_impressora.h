@@ -16,8 +16,9 @@ enum class SemEscolha {
 
 // ZELVO_IMPRESSORA=FILE.pdf: a PDF file (Qt, offscreen when there is no window); any other
 // non-empty value: a text file (ImpressoraTexto). Unset or empty: as `sem_escolha` says; the PDF
-// of the window without a printer is `arquivo_pdf_padrao`. `fonte` is the execution font (empty:
-// the default one).
+// of the window without a printer is `arquivo_pdf_padrao`, or when that is empty the one of
+// arquivo_pdf_sem_impressora(). `fonte` is the execution font (empty: the default one).
+// The execution window calls cria_impressora(SemEscolha::PadraoOuPdf, {}, its font).
 std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao = {},
                                             const std::string& fonte = {});
 
