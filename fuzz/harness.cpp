@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "expressoes/erros.h"
 #include "interpretador/conducao.h"
@@ -82,18 +83,32 @@ private:
     std::filesystem::path caminho_;
 };
 
-// CHAME reads the file it names. A name with a slash could reach any file of the machine
-// (/dev/zero never ends, a FIFO blocks) and make runs differ between machines.
-bool chame_fora_da_pasta(std::string_view programa) {
+// CHAME reads the file it names and data files are read and written. A name with a slash (or a
+// backslash, a folder separator in data file names) could reach any file of the machine
+// (/dev/zero never ends, a FIFO blocks, a record file could be changed) and make runs differ
+// between machines.
+bool nome_fora_da_pasta(std::string_view programa) {
     std::string maior(programa);
     for (char& c : maior)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    for (auto p = maior.find("CHAME"); p != std::string::npos; p = maior.find("CHAME", p + 1)) {
-        const auto fim = maior.find_first_of("\r\n", p);
-        if (maior.substr(p, fim == std::string::npos ? std::string::npos : fim - p).find('/') != std::string::npos)
-            return true;
+    for (const char* comando : {"CHAME", "ARQUIVO("}) {
+        for (auto p = maior.find(comando); p != std::string::npos; p = maior.find(comando, p + 1)) {
+            const auto fim = maior.find_first_of("\r\n", p);
+            if (maior.substr(p, fim == std::string::npos ? std::string::npos : fim - p).find_first_of("/\\") !=
+                std::string::npos)
+                return true;
+        }
     }
     return false;
+}
+
+// Data files a run left in the program folder would change the next run: only OUTRO.ALG stays.
+void limpa_pasta(const std::filesystem::path& pasta) {
+    std::error_code erro;
+    std::vector<std::filesystem::path> sobras;
+    for (std::filesystem::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro))
+        if (it->path().filename() != "OUTRO.ALG") sobras.push_back(it->path());
+    for (const auto& p : sobras) std::filesystem::remove_all(p, erro);
 }
 
 class Teclas {
@@ -138,7 +153,8 @@ void roda_entrada(std::string_view entrada) {
         if (nulo2 + 1 < teclas.size()) opcoes = static_cast<unsigned char>(teclas[nulo2 + 1]);
         teclas = teclas.substr(0, nulo2);
     }
-    if (chame_fora_da_pasta(programa)) return;
+    if (nome_fora_da_pasta(programa)) return;
+    limpa_pasta(pasta.caminho());
 
     TelaContada tela;
     plataforma::AreaGraficaMemoria grafica;

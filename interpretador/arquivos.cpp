@@ -1,11 +1,102 @@
 // Data file and printer statements, and closing what a run opened.
+#include "expressoes/avaliador.h"
 #include "expressoes/erros.h"
+#include "expressoes/texto.h"
 #include "interpretador/decodificacao.h"
+#include "plataforma/impressora.h"
+#include "servicos/impressao.h"
 
 namespace zelvo {
 
-void Interpretador::comandos_arquivo(const Decodificada&) { falha(erro::run_time); }
-void Interpretador::comandos_impressora(const Decodificada&) { falha(erro::run_time); }
-void Interpretador::fecha_recursos() {}
+void Interpretador::comandos_arquivo(const Decodificada& d) {
+    const std::string& p = d.palavra_chave;
+    if (p == "DECLARE") {
+        // The record lines belong to the declaration: the loop goes on after the last of them.
+        arquivos_.declara(contexto_, d.argumento, [this] {
+            if (e_.linha_atual < tabela_.total_linhas) ++e_.linha_atual;
+            else return std::string();
+            return tabela_.texto(e_.linha_atual);
+        });
+    } else if (p == "ABRA") {
+        arquivos_.abra(d.argumento);
+    } else if (p == "LEIA") {
+        arquivos_.leia(contexto_, d.argumento);
+    } else if (p == "GRAVE") {
+        arquivos_.grave(contexto_, d.argumento);
+    } else if (p == "APAGUE") {
+        arquivos_.apague(contexto_, d.argumento);
+    } else if (p == "TOPO") {
+        arquivos_.topo(contexto_, d.argumento);
+    } else {
+        arquivos_.feche(contexto_, d.argumento);
+    }
+    // These statements end a pending CASO without jumping to its FIMCASO.
+    if (p != "DECLARE") limpa_caso();
+}
+
+void Interpretador::comandos_impressora(const Decodificada& d) {
+    plataforma::Impressora* impressora = hospedeiro_.impressora();
+    // No printer installed (or none chosen for a run without a window) is a failure of the
+    // printing system.
+    if (!impressora) falha(erro::run_time);
+    if (!impressora_preparada_) {
+        impressora->define_cor({});
+        impressora_preparada_ = true;
+    }
+    switch (d.tipo) {
+    case Comando::Imprima:
+        documento_aberto_ = true;
+        for (const std::string& item : itens_imprima(d.argumento)) {
+            std::string texto;
+            if (!item.empty() && item.front() == '"') {
+                if (item.size() < 2 || item.back() != '"') falha(11);
+                texto = item.substr(1, item.size() - 2);
+            } else {
+                const std::string maior = FuCase(item);
+                if (tem_operador(maior)) {
+                    texto = avaliacao(contexto_, maior).texto_aparado();
+                } else {
+                    const Localizacao local = localiza_ou(contexto_, maior, erro::nao_declarada);
+                    texto = local.tipo == tipo_numerico ? valor_numerico(contexto_, local).texto_aparado()
+                                                        : valor_texto(contexto_, local);
+                }
+            }
+            impressora->escreve(texto);
+        }
+        impressora->escreve(" ");
+        impressora->fim_de_linha();
+        break;
+    case Comando::PulaPagina:
+        documento_aberto_ = true;
+        impressora->nova_pagina();
+        break;
+    case Comando::ImpFim:
+        documento_aberto_ = false;
+        impressora->fim_documento();
+        break;
+    default:
+        if (d.palavra_chave == "IMPCOR") impressora->define_cor(cor_impressao(d.argumento));
+        else impressora->define_tamanho(tamanho_letra(d.argumento));
+        break;
+    }
+}
+
+void Interpretador::prepara_recursos() {
+    fecha_recursos();
+    arquivos_.reinicia();
+    arquivos_.define_pasta(pasta_);
+    impressora_preparada_ = false;
+}
+
+void Interpretador::fecha_recursos() {
+    arquivos_.fecha_todos();
+    if (!documento_aberto_) return;
+    documento_aberto_ = false;
+    try {
+        if (plataforma::Impressora* impressora = hospedeiro_.impressora()) impressora->fim_documento();
+    } catch (const std::exception&) {
+        // The run has ended already: there is no one left to report a failed hand-over to.
+    }
+}
 
 }  // namespace zelvo

@@ -118,12 +118,22 @@ void Interpretador::fimenquanto() {
 
 void Interpretador::ateque(const Decodificada& d) {
     if (++e_.contador_ciclos > 3000) falha(40);
-    const CondicaoSimples& c = std::get<CondicaoSimples>(d.forma);
-    auto [esquerdo, direito] = operandos_simples(contexto_, c);
-    if (!operador_valido(c.comparacao.operador)) falha(20, c.comparacao.operador);
+    // The end-of-file tests close a reading loop as they do in SE and ENQUANTO.
+    const std::string_view condicao = apara(d.argumento);
+    const bool fda = condicao == "FDA";
+    const bool nao_fda = condicao == "NAO FDA" || condicao == "NÃO FDA"_cp;
+    bool verdadeira = false;
+    if (fda || nao_fda) {
+        verdadeira = fda == contexto_.fim_de_arquivo;
+    } else {
+        const CondicaoSimples& c = std::get<CondicaoSimples>(d.forma);
+        auto [esquerdo, direito] = operandos_simples(contexto_, c);
+        if (!operador_valido(c.comparacao.operador)) falha(20, c.comparacao.operador);
+        verdadeira = compara_simples(c, std::move(esquerdo), std::move(direito));
+    }
     const int k = tabela_.entrada_ateque[static_cast<std::size_t>(e_.linha_atual)];
     if (k == 0) falha(41);
-    if (compara_simples(c, std::move(esquerdo), std::move(direito))) {
+    if (verdadeira) {
         e_.contador_ciclos = 0;
     } else {
         e_.linha_atual = tabela_.linhas_repita[static_cast<std::size_t>(k)];

@@ -117,7 +117,7 @@ Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Ho
     e_.cor_desenho = cor_da_paleta(0);
 }
 
-Interpretador::~Interpretador() = default;
+Interpretador::~Interpretador() { fecha_recursos(); }
 
 void Interpretador::define_programa(std::string texto, std::filesystem::path pasta) {
     programa_ = std::move(texto);
@@ -165,6 +165,7 @@ void Interpretador::prepara_execucao() {
     contexto_.prepara();
     grafico_.prepara_execucao();
     objetos_tela_.remove_todos();
+    prepara_recursos();
     e_.cor_texto = 0;
     e_.cor_fundo = 15;
     tela_.define_fundo(cor_da_paleta(15));

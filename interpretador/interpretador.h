@@ -28,6 +28,7 @@
 #include "plataforma/hospedeiro.h"
 #include "plataforma/superficies.h"
 #include "servicos/grafico.h"
+#include "servicos/arquivos_dados.h"
 
 namespace zelvo {
 
@@ -144,8 +145,11 @@ private:
     void prepara_execucao();
     void saida();
     void errado(int codigo, const std::string& detalhe, int linha);
-    // The end of a run, however it ends, closes what the program opened.
+    // The end of a run, however it ends, closes what the program opened: data files, and the
+    // printer document not ended by IMPFIM is handed over.
     void fecha_recursos();
+    // The start of a run (CHAME's too): what an earlier program opened is closed, nothing declared.
+    void prepara_recursos();
     void pede_pausa(int milissegundos);
 
     const Decodificada& decodifica(int linha, bool seja);
@@ -226,6 +230,11 @@ private:
     int atraso_pedido_ = 0;
     unsigned linhas_sem_ceder_ = 0;
     std::atomic<bool> parada_pedida_{false};
+
+    // Data files and printing (arquivos.cpp).
+    ArquivosDados arquivos_;
+    bool documento_aberto_ = false;     // printed since the last IMPFIM
+    bool impressora_preparada_ = false; // the run has set the printer's colour
 };
 
 }  // namespace zelvo

@@ -9,16 +9,21 @@ namespace zelvo::plataforma {
 
 namespace {
 
-bool iguais_sem_caixa(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto ca = static_cast<unsigned char>(a[i]);
-        auto cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 32);
-        if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 32);
-        if (ca != cb) return false;
+// Upper case of a UTF-8 file name for comparison: ASCII letters and the accented letters of
+// Latin-1 (à..þ, two bytes beginning with C3), which Portuguese names use.
+std::string maiusculas_utf8(const std::string& nome) {
+    std::string r = nome;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r[i]);
+        if (c >= 'a' && c <= 'z') {
+            r[i] = static_cast<char>(c - 32);
+        } else if (c == 0xC3 && i + 1 < r.size()) {
+            const auto d = static_cast<unsigned char>(r[i + 1]);
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
+            ++i;
+        }
     }
-    return true;
+    return r;
 }
 
 }  // namespace
@@ -29,9 +34,9 @@ std::filesystem::path resolve_nome(const std::filesystem::path& pasta, const std
     std::error_code erro;
     if (fs::exists(escrito, erro)) return escrito;
     const fs::path dir = escrito.has_parent_path() ? escrito.parent_path() : fs::path(".");
-    const std::string procurado = escrito.filename().string();
+    const std::string procurado = maiusculas_utf8(escrito.filename().string());
     for (fs::directory_iterator it(dir, erro), fim; !erro && it != fim; it.increment(erro)) {
-        if (iguais_sem_caixa(it->path().filename().string(), procurado)) return it->path();
+        if (maiusculas_utf8(it->path().filename().string()) == procurado) return it->path();
     }
     return escrito;
 }

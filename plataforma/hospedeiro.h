@@ -1,11 +1,13 @@
 #pragma once
 // Hospedeiro: what the interpreter asks of the program that hosts a run (the execution window,
-// or the headless runner): window state, panels, the error report, time and sound.
+// or the headless runner): window state, panels, the error report, time, sound and the printer.
 
 #include <string>
 #include <string_view>
 
 namespace zelvo::plataforma {
+
+class Impressora;
 
 // The three texts of the error panel, and what they are made of.
 struct RelatorioErro {
@@ -46,6 +48,8 @@ public:
     // itself painted and closable during long loops). Called often: keep it cheap.
     virtual bool deve_ceder() { return false; }
     virtual Data hoje() = 0;
+    // The printer of IMPRIMA and the other printing statements; null when there is none.
+    virtual Impressora* impressora() { return nullptr; }
 };
 
 }  // namespace zelvo::plataforma

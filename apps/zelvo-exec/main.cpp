@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
 #include "plataforma/memoria/superficies_memoria.h"
+#include "plataforma/qt/fabrica_impressora.h"
 
 namespace {
 
@@ -50,7 +52,15 @@ const char* const ajuda =
     "Ao final, a saída padrão recebe a tela de texto: linhas 1 a 25, cada uma sem os brancos\n"
     "do fim, sem as linhas vazias do fim, em UTF-8. Um erro vai para a saída de erros em três\n"
     "linhas, como no painel do editor: \"LINHA:  n\", \"ERRO : mensagem\" e o texto da linha.\n"
-    "Nomes de arquivos relativos (CHAME) valem a partir da pasta do programa.\n"
+    "Nomes de arquivos relativos (CHAME e arquivos de dados) valem a partir da pasta do\n"
+    "programa; um arquivo existente cujo nome só difere em maiúsculas e minúsculas é usado, e um\n"
+    "arquivo novo é criado com o nome declarado (em maiúsculas).\n"
+    "\n"
+    "Impressão (IMPRIMA, PULAPAGINA, IMPFIM, IMPCOR, IMPLETRA): a variável de ambiente\n"
+    "ZELVO_IMPRESSORA escolhe o destino. ARQUIVO.pdf recebe um PDF; qualquer outro nome\n"
+    "(ARQUIVO.txt) recebe o texto impresso em UTF-8: as linhas, um avanço de página (\\f) entre\n"
+    "as páginas, e as mudanças de cor e de tamanho marcadas antes do texto seguinte como\n"
+    "ESC[cor R G B] e ESC[tamanho N]. Sem ZELVO_IMPRESSORA não há impressora (erro 69).\n"
     "\n"
     "Saída: 0 o programa terminou; 1 erro relatado; 2 uso incorreto ou programa ilegível;\n"
     "3 o programa esperava uma tecla ou uma linha e a entrada acabou; 4 o tempo (--timeout)\n"
@@ -73,10 +83,13 @@ public:
         localtime_r(&agora, &local);
         return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
     }
+    zelvo::plataforma::Impressora* impressora() override { return impressora_.get(); }
     const std::optional<zelvo::plataforma::RelatorioErro>& relatorio() const { return relatorio_; }
 
 private:
     std::optional<zelvo::plataforma::RelatorioErro> relatorio_;
+    std::unique_ptr<zelvo::plataforma::Impressora> impressora_ =
+        zelvo::plataforma::cria_impressora(zelvo::plataforma::SemEscolha::Nenhuma);
 };
 
 // Keys from standard input, read as UTF-8.

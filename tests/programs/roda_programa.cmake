@@ -4,8 +4,16 @@
 #   NOME.erro     expected error report (absent: standard error must be empty)
 #   NOME.entrada  keys fed on standard input (absent: empty input)
 #   NOME.status   expected exit status (absent: 1 when NOME.erro exists, else 0)
+#   NOME.arquivo  a file the program leaves: its name on the first line, then (after that
+#                 line's LF) exactly the bytes the file must hold
+#   NOME.impressao  what the program prints, as the text printer writes it (ZELVO_IMPRESSORA
+#                 names a .txt file); absent: the run has no printer
 #
-# Usage: cmake -DEXEC=/path/zelvo-exec -DPROGRAMA=/path/NOME.alg -P roda_programa.cmake
+# With TRABALHO given, the program's folder is copied there first and the copy is run, so that
+# files the program writes never land in the source tree.
+#
+# Usage: cmake -DEXEC=/path/zelvo-exec -DPROGRAMA=/path/NOME.alg [-DTRABALHO=/scratch/dir]
+#        -P roda_programa.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED EXEC OR NOT DEFINED PROGRAMA)
@@ -26,6 +34,15 @@ endif()
 get_filename_component(_pasta "${PROGRAMA}" DIRECTORY)
 get_filename_component(_nome "${PROGRAMA}" NAME_WLE)
 set(_base "${_pasta}/${_nome}")
+set(_executado "${PROGRAMA}")
+set(_pasta_execucao "${_pasta}")
+if(DEFINED TRABALHO)
+  file(REMOVE_RECURSE "${TRABALHO}")
+  file(MAKE_DIRECTORY "${TRABALHO}")
+  file(COPY "${_pasta}/" DESTINATION "${TRABALHO}")
+  set(_pasta_execucao "${TRABALHO}")
+  set(_executado "${TRABALHO}/${_nome}.alg")
+endif()
 
 if(NOT EXISTS "${_base}.saida")
   message(FATAL_ERROR "falta o arquivo de saída esperada: ${_base}.saida")
@@ -49,8 +66,16 @@ else()
   set(_entrada "/dev/null")
 endif()
 
+set(_impressao "")
+set(_ambiente --unset=ZELVO_IMPRESSORA)
+if(EXISTS "${_base}.impressao")
+  set(_impressao "${_pasta_execucao}/${_nome}.impresso.txt")
+  file(REMOVE "${_impressao}")
+  set(_ambiente "ZELVO_IMPRESSORA=${_impressao}")
+endif()
+
 execute_process(
-  COMMAND "${EXEC}" --timeout 20 "${PROGRAMA}"
+  COMMAND "${CMAKE_COMMAND}" -E env ${_ambiente} "${EXEC}" --timeout 20 "${_executado}"
   INPUT_FILE "${_entrada}"
   OUTPUT_VARIABLE _saida
   ERROR_VARIABLE _erro
@@ -102,6 +127,39 @@ endif()
 if(NOT _status STREQUAL _status_esperado)
   set(_falhou TRUE)
   string(APPEND _relato "== código de saída difere ==\n  esperado: ${_status_esperado}\n  obtido:   ${_status}\n")
+endif()
+
+# Byte-exact comparisons go through hexadecimal, which keeps NUL bytes and line ends intact.
+if(EXISTS "${_base}.arquivo")
+  file(READ "${_base}.arquivo" _lado HEX)
+  file(STRINGS "${_base}.arquivo" _nome_arquivo LIMIT_COUNT 1)
+  # The bytes start after the name's line and its LF (two hex digits a byte).
+  string(LENGTH "${_nome_arquivo}" _inicio)
+  math(EXPR _inicio "(${_inicio} + 1) * 2")
+  string(SUBSTRING "${_lado}" ${_inicio} -1 _bytes_esperados)
+  set(_produzido "${_pasta_execucao}/${_nome_arquivo}")
+  if(NOT EXISTS "${_produzido}")
+    set(_falhou TRUE)
+    string(APPEND _relato "== o arquivo ${_nome_arquivo} não existe ==\n")
+  else()
+    file(READ "${_produzido}" _bytes HEX)
+    if(NOT _bytes STREQUAL _bytes_esperados)
+      set(_falhou TRUE)
+      string(APPEND _relato "== arquivo ${_nome_arquivo} difere (hexadecimal) ==\n  esperado: ${_bytes_esperados}\n  obtido:   ${_bytes}\n")
+    endif()
+  endif()
+endif()
+
+if(NOT _impressao STREQUAL "")
+  file(READ "${_base}.impressao" _impresso_esperado HEX)
+  set(_impresso "")
+  if(EXISTS "${_impressao}")
+    file(READ "${_impressao}" _impresso HEX)
+  endif()
+  if(NOT _impresso STREQUAL _impresso_esperado)
+    set(_falhou TRUE)
+    string(APPEND _relato "== impressão difere (hexadecimal) ==\n  esperada: ${_impresso_esperado}\n  obtida:   ${_impresso}\n")
+  endif()
 endif()
 
 if(_falhou)

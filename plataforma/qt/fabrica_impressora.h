@@ -1,0 +1,29 @@
+#pragma once
+// The printer a host gives its runs, as ZELVO_IMPRESSORA chooses it. This header holds no Qt,
+// so that hosts without a window can include it.
+
+#include <memory>
+#include <string>
+
+#include "plataforma/impressora.h"
+
+namespace zelvo::plataforma {
+
+enum class SemEscolha {
+    Nenhuma,     // the headless runner: no printer (the statements report 69)
+    PadraoOuPdf  // the execution window: the system's default printer, else a PDF file
+};
+
+// ZELVO_IMPRESSORA=FILE.pdf: a PDF file (Qt, offscreen when there is no window); any other
+// non-empty value: a text file (ImpressoraTexto). Unset or empty: as `sem_escolha` says; the PDF
+// of the window without a printer is `arquivo_pdf_padrao`, or when that is empty the one of
+// arquivo_pdf_sem_impressora(). `fonte` is the execution font (empty: the default one).
+// The execution window calls cria_impressora(SemEscolha::PadraoOuPdf, {}, its font).
+std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao = {},
+                                            const std::string& fonte = {});
+
+// Where the window's PDF goes when the system has no printer: impressao.pdf in the data folder
+// (ZELVO_DADOS, else ~/Zelvo_Dados).
+std::string arquivo_pdf_sem_impressora();
+
+}  // namespace zelvo::plataforma

@@ -1,0 +1,132 @@
+// Qt PrintSupport printer: text at a moving position, pages, colour and size.
+#include "plataforma/qt/impressora_qt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <stdexcept>
+
+#include "plataforma/codificacao.h"
+
+namespace zelvo::plataforma {
+
+namespace {
+
+void sem_mensagens(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Printing needs a Qt application for fonts; a host without one (the headless runner) gets an
+// offscreen one the first time it prints. Its standard error carries the error report alone, so
+// Qt's own notices (about a missing runtime folder, say) are kept out of it.
+void garante_aplicacao() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(sem_mensagens);
+    static int argc = 1;
+    static char nome[] = "zelvo";
+    static char* argv[] = {nome, nullptr};
+    static QGuiApplication aplicacao(argc, argv);
+}
+
+QString fonte_padrao() {
+    const QStringList instaladas = QFontDatabase::families();
+    for (const char* f : {"Courier New", "Liberation Mono", "DejaVu Sans Mono"})
+        if (instaladas.contains(QString::fromLatin1(f))) return QString::fromLatin1(f);
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+}  // namespace
+
+ImpressoraQt::ImpressoraQt(QString arquivo_pdf, QString fonte)
+    : arquivo_pdf_(std::move(arquivo_pdf)), fonte_(std::move(fonte)) {}
+
+ImpressoraQt::~ImpressoraQt() {
+    if (pintor_.isActive()) pintor_.end();
+}
+
+QString ImpressoraQt::arquivo_do_documento(const QString& arquivo_pdf, int numero) {
+    if (numero <= 1) return arquivo_pdf;
+    const QFileInfo info(arquivo_pdf);
+    const QString base = info.completeBaseName() + QStringLiteral("-") + QString::number(numero);
+    const QString sufixo = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    return info.dir().filePath(base + sufixo);
+}
+
+QFont ImpressoraQt::fonte_atual() const {
+    QFont fonte(fonte_);
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setPointSize(tamanho_);
+    return fonte;
+}
+
+void ImpressoraQt::inicia_documento() {
+    if (pintor_.isActive()) return;
+    garante_aplicacao();
+    if (fonte_.isEmpty()) fonte_ = fonte_padrao();
+    ++documentos_;
+    if (arquivo_pdf_.isEmpty()) {
+        const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+        if (padrao.isNull()) throw std::runtime_error("impressora: nenhuma impressora instalada");
+        impressora_ = std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
+    } else {
+        impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        impressora_->setOutputFormat(QPrinter::PdfFormat);
+        impressora_->setOutputFileName(arquivo_do_documento(arquivo_pdf_, documentos_));
+    }
+    impressora_->setDocName(QStringLiteral("Zelvo"));
+    if (!pintor_.begin(impressora_.get())) {
+        impressora_.reset();
+        throw std::runtime_error("impressora: não foi possível iniciar a impressão");
+    }
+    x_ = y_ = altura_linha_ = 0;
+}
+
+void ImpressoraQt::garante_espaco() {
+    const QFontMetricsF medidas(fonte_atual(), impressora_.get());
+    const double altura_pagina = impressora_->pageLayout().paintRectPixels(impressora_->resolution()).height();
+    if (y_ > 0 && y_ + std::max(altura_linha_, medidas.height()) > altura_pagina) {
+        if (!impressora_->newPage()) throw std::runtime_error("impressora: falha ao mudar de página");
+        y_ = 0;
+    }
+}
+
+void ImpressoraQt::escreve(std::string_view texto) {
+    inicia_documento();
+    garante_espaco();
+    const QFont fonte = fonte_atual();
+    const QFontMetricsF medidas(fonte, impressora_.get());
+    const QString q = QString::fromUtf8(cp1252_para_utf8(texto));
+    pintor_.setFont(fonte);
+    pintor_.setPen(QColor(cor_.r, cor_.g, cor_.b));
+    pintor_.drawText(QPointF(x_, y_ + medidas.ascent()), q);
+    x_ += medidas.horizontalAdvance(q);
+    altura_linha_ = std::max(altura_linha_, medidas.height());
+}
+
+void ImpressoraQt::fim_de_linha() {
+    inicia_documento();
+    garante_espaco();
+    const QFontMetricsF medidas(fonte_atual(), impressora_.get());
+    y_ += std::max(altura_linha_, medidas.lineSpacing());
+    x_ = 0;
+    altura_linha_ = 0;
+}
+
+void ImpressoraQt::nova_pagina() {
+    inicia_documento();
+    if (!impressora_->newPage()) throw std::runtime_error("impressora: falha ao mudar de página");
+    x_ = y_ = altura_linha_ = 0;
+}
+
+void ImpressoraQt::fim_documento() {
+    if (!pintor_.isActive()) return;
+    const bool certo = pintor_.end();
+    impressora_.reset();
+    if (!certo) throw std::runtime_error("impressora: falha ao concluir a impressão");
+}
+
+}  // namespace zelvo::plataforma

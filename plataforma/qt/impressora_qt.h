@@ -1,0 +1,49 @@
+#pragma once
+// ImpressoraQt: printing through Qt PrintSupport, to a system printer or to a PDF file.
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "plataforma/impressora.h"
+
+class QPrinter;
+
+namespace zelvo::plataforma {
+
+class ImpressoraQt : public Impressora {
+public:
+    // `arquivo_pdf` empty: the system's default printer. `fonte` empty: the execution window's
+    // font (the first installed of Courier New, Liberation Mono, DejaVu Sans Mono).
+    explicit ImpressoraQt(QString arquivo_pdf, QString fonte = {});
+    ~ImpressoraQt() override;
+
+    void escreve(std::string_view texto) override;
+    void fim_de_linha() override;
+    void nova_pagina() override;
+    void fim_documento() override;
+    void define_cor(Cor cor) override { cor_ = cor; }
+    void define_tamanho(int pontos) override { tamanho_ = pontos; }
+
+    // The PDF file that document `numero` (from 1) goes to: the given name, then NAME-2.pdf, ...
+    static QString arquivo_do_documento(const QString& arquivo_pdf, int numero);
+
+private:
+    void inicia_documento();
+    QFont fonte_atual() const;
+    // Starts a new page when a line of the current font no longer fits.
+    void garante_espaco();
+
+    QString arquivo_pdf_;
+    QString fonte_;
+    std::unique_ptr<QPrinter> impressora_;
+    QPainter pintor_;
+    int documentos_ = 0;
+    Cor cor_{};
+    int tamanho_ = 10;
+    double x_ = 0, y_ = 0;
+    double altura_linha_ = 0;  // tallest text of the current line
+};
+
+}  // namespace zelvo::plataforma

@@ -1,0 +1,72 @@
+// The printers: the text printer's file, ZELVO_IMPRESSORA's choice, the names of PDF documents.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "plataforma/memoria/impressora_texto.h"
+#include "plataforma/qt/fabrica_impressora.h"
+#include "plataforma/qt/impressora_qt.h"
+
+namespace zelvo::plataforma {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string le(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST(ImpressoraTexto, PaginasDocumentosEMarcas) {
+    const fs::path arquivo = fs::temp_directory_path() / ("zelvo_impressora_" + std::to_string(::getpid()) + ".txt");
+    {
+        ImpressoraTexto i(arquivo);
+        // Nothing printed yet: no file.
+        i.define_cor({1, 2, 3});
+        i.fim_documento();
+        EXPECT_FALSE(fs::exists(arquivo));
+        i.escreve("a\xe7");  // Windows-1252 "aç"
+        i.define_cor({1, 2, 3});  // the same colour again: no new mark
+        i.escreve("b");
+        i.nova_pagina();  // ends the open line
+        i.nova_pagina();  // an empty page is not written
+        i.define_tamanho(12);
+        i.define_cor({});
+        i.escreve("c");
+        i.fim_de_linha();
+        i.nova_pagina();
+        i.fim_documento();  // no empty page at the end either
+        i.escreve("d");
+        i.fim_documento();
+    }
+    EXPECT_EQ(le(arquivo), "\x1b[cor 1 2 3]açb\n\f\x1b[cor 0 0 0]\x1b[tamanho 12]c\n\fd\n");
+    fs::remove(arquivo);
+}
+
+TEST(ImpressoraTexto, ArquivoQueNaoPodeSerCriado) {
+    ImpressoraTexto i("/nao/existe/impressao.txt");
+    EXPECT_THROW(i.escreve("x"), std::runtime_error);
+}
+
+TEST(FabricaImpressora, EscolhaPeloAmbiente) {
+    ::setenv("ZELVO_IMPRESSORA", "/tmp/saida.TXT", 1);
+    EXPECT_NE(dynamic_cast<ImpressoraTexto*>(cria_impressora(SemEscolha::Nenhuma).get()), nullptr);
+    ::setenv("ZELVO_IMPRESSORA", "/tmp/saida.PDF", 1);
+    EXPECT_NE(dynamic_cast<ImpressoraQt*>(cria_impressora(SemEscolha::Nenhuma).get()), nullptr);
+    ::setenv("ZELVO_IMPRESSORA", "", 1);
+    EXPECT_EQ(cria_impressora(SemEscolha::Nenhuma), nullptr);
+    ::unsetenv("ZELVO_IMPRESSORA");
+    EXPECT_EQ(cria_impressora(SemEscolha::Nenhuma), nullptr);
+}
+
+TEST(ImpressoraQt, UmArquivoPorDocumento) {
+    EXPECT_EQ(ImpressoraQt::arquivo_do_documento("/tmp/r.pdf", 1), "/tmp/r.pdf");
+    EXPECT_EQ(ImpressoraQt::arquivo_do_documento("/tmp/r.pdf", 2), "/tmp/r-2.pdf");
+    EXPECT_EQ(ImpressoraQt::arquivo_do_documento("/tmp/rel.final.pdf", 3), "/tmp/rel.final-3.pdf");
+}
+
+}  // namespace
+}  // namespace zelvo::plataforma

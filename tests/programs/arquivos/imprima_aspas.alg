@@ -1,0 +1,3 @@
+ROTINA
+IMPRIMA "antes", "sem fim
+FIMROTINA
