@@ -9,6 +9,7 @@
 
 #include "editor/estado_editor.h"
 #include "editor/estruturacao.h"
+#include "editor/janela/dialogos.h"
 #include "plataforma/hospedeiro.h"
 
 class QLabel;
@@ -18,7 +19,6 @@ namespace zelvo::editor {
 
 class AreaTexto;
 class BarraFerramentas;
-class Dialogos;
 class JanelaLocalizar;
 class JanelaSubstituir;
 class PainelErro;

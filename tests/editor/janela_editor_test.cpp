@@ -50,7 +50,11 @@ public:
         respostas.pop_front();
         return r;
     }
-    QString arquivo_para_abrir(QWidget*, const QString&) override { return tira(abrir); }
+    int dialogos_abrir = 0;
+    QString arquivo_para_abrir(QWidget*, const QString&) override {
+        ++dialogos_abrir;
+        return tira(abrir);
+    }
     QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return tira(salvar); }
     std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
     void mensagem(QWidget*, Tipo tipo, const QString& titulo, const QString& texto) override {
@@ -386,6 +390,23 @@ private slots:
 
         QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(80, 10));
         QVERIFY(!painel->isVisible());
+    }
+
+    void atalhos_de_teclado() {
+        auto janela = cria();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        auto* area = janela->area_texto();
+        area->setFocus();
+        QTest::keyClicks(area, QStringLiteral("rotina"));
+        QSignalSpy execucoes(janela.get(), &JanelaEditor::executar);
+        QTest::keyClick(area, Qt::Key_F9);
+        QCOMPARE(execucoes.size(), 1);
+        QCOMPARE(execucoes[0][1].toBool(), false);
+        // Ctrl+A is Abrir here, not select-all.
+        roteiro_->respostas = {false};
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(roteiro_->dialogos_abrir, 1);
+        QVERIFY(area->textCursor().selectedText().isEmpty());
     }
 
     void barra_e_menus() {
