@@ -191,6 +191,20 @@ private slots:
         QCOMPARE(le(arquivo("c.alg")), antigo);
     }
 
+    void arquivo_utf8_e_de_um_byte_lidos_inteiros() {
+        // Made on Linux, with a character Windows-1252 cannot hold: shown as it is, and reported.
+        escreve(arquivo("g.alg"), "escreva \"\xE2\x86\x92 a\xC3\xA7\xC3\xA3o\"\n");
+        auto janela = cria(arquivo("g.alg"));
+        QCOMPARE(janela->area_texto()->toPlainText(), QStringLiteral("escreva \"→ ação\"\n"));
+        QCOMPARE(roteiro_->mensagens.size(), 1);
+        QCOMPARE(roteiro_->mensagens[0].tipo, Dialogos::Tipo::Aviso);
+        // A file of one character is a program of one character, not an empty one.
+        escreve(arquivo("h.alg"), "X");
+        roteiro_->abrir.push_back(arquivo("h.alg"));
+        janela->abrir();
+        QCOMPARE(janela->area_texto()->toPlainText(), QStringLiteral("X\n"));
+    }
+
     void caractere_fora_do_windows_1252_e_relatado_antes_de_salvar() {
         auto janela = cria();
         janela->area_texto()->insertPlainText(QStringLiteral("escreva \"→\""));
@@ -300,6 +314,7 @@ private slots:
         janela->localizar();
         auto* loc = janela->janela_localizar();
         QVERIFY(loc->isVisible());
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
         loc->txtloca()->setText(QStringLiteral("zz"));
         loc->cmdok()->click();
         QCOMPARE(loc->label2()->text(), QStringLiteral("Nenhuma ocorrência encontrada"));
@@ -310,6 +325,7 @@ private slots:
         QCOMPARE(area->textCursor().selectedText(), QStringLiteral("Escreva"));
         QCOMPARE(loc->cmdok()->text(), QStringLiteral("Próximo"));
         QVERIFY(loc->label2()->text().isEmpty());
+        QVERIFY(loc->grab().save(QStringLiteral(ZELVO_IMAGENS "/localizar.png")));
         loc->cmdok()->click();
         QCOMPARE(area->textCursor().selectionStart(), 10);
         loc->cmdok()->click();  // past the last: silently back to the top
@@ -340,6 +356,8 @@ private slots:
         sub->txtsubst()->setText(QStringLiteral("total"));
         sub->cmdok()->click();
         QVERIFY(sub->cmdsubst()->isVisible());
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        QVERIFY(sub->grab().save(QStringLiteral(ZELVO_IMAGENS "/substituir.png")));
         sub->cmdsubst()->click();
         QVERIFY(!sub->cmdsubst()->isVisible());
         QCOMPARE(area->toPlainText(), QStringLiteral("total = 1\ny = x"));
