@@ -34,7 +34,6 @@ public:
     std::string caminho() const;
 
     const std::string& nome_arquivo() const { return nome_arquivo_; }
-    const std::string& unidade() const { return unidade_; }
     const std::string& pasta() const { return pasta_; }
     bool arquivo_salvo() const { return arquivo_salvo_; }
     bool execucao_encerrada() const { return execucao_encerrada_; }

@@ -19,7 +19,6 @@ public:
 
     ItemBarra* item(int indice) const { return itens_[static_cast<std::size_t>(indice)]; }
     int destacado() const { return destacado_; }
-    int nivel() const { return nivel_; }
 
     // The resting look: no border, every caption dark grey.
     void repouso();

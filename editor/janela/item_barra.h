@@ -13,8 +13,6 @@ public:
     // `deitado`: icon left of the caption (the items stacked two in a group); else icon above.
     ItemBarra(int indice, const QString& legenda, bool deitado, QWidget* parent = nullptr);
 
-    int indice() const { return indice_; }
-    const QString& legenda() const { return legenda_; }
     bool destacado() const { return destacado_; }
     QColor cor_borda() const { return cor_borda_; }
     QColor cor_legenda() const { return destacado_ ? QColor(0, 0, 0) : QColor(64, 64, 64); }

@@ -420,16 +420,13 @@ JanelaEditor::Salvamento JanelaEditor::grava() {
 }
 
 void JanelaEditor::sair() {
-    saindo_ = true;
     sincroniza_alteracao();
     if (!estado_.arquivo_salvo()) {
         desabilita();
         if (pergunta_salvar()) {
-            if (grava() == Salvamento::Falhou) {
-                // Ending now would lose the text that could not be saved.
-                saindo_ = false;
-                return;
-            }
+            // Ending after a failed save would lose the text that could not be saved; a
+            // cancelled save dialog still ends the program.
+            if (grava() == Salvamento::Falhou) return;
         } else {
             habilita();
         }
@@ -454,15 +451,19 @@ void JanelaEditor::closeEvent(QCloseEvent* evento) {
 
 bool JanelaEditor::carrega(const QString& caminho) {
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        dialogos_->mensagem(this, Dialogos::Tipo::Erro, QStringLiteral("Abrir arquivos *.ALG"),
-                            QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2").arg(caminho, arquivo.errorString()));
-        return false;
+    QByteArray bytes;
+    QString motivo;
+    if (QFileInfo(caminho).isDir()) {
+        motivo = QStringLiteral("É uma pasta, não um arquivo.");
+    } else if (!arquivo.open(QIODevice::ReadOnly)) {
+        motivo = arquivo.errorString();
+    } else {
+        bytes = arquivo.readAll();
+        if (arquivo.error() != QFileDevice::NoError) motivo = arquivo.errorString();
     }
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
+    if (!motivo.isEmpty()) {
         dialogos_->mensagem(this, Dialogos::Tipo::Erro, QStringLiteral("Abrir arquivos *.ALG"),
-                            QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2").arg(caminho, arquivo.errorString()));
+                            QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2").arg(caminho, motivo));
         return false;
     }
     atualizando_ = true;

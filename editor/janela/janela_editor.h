@@ -118,7 +118,6 @@ private:
     bool linha_alterada_ = false;
     bool texto_mudou_ = false;   // the student changed the text since the flag was last updated
     bool atualizando_ = false;   // the window itself is changing the text or its colours
-    bool saindo_ = false;
     bool abrir_apos_salvar_ = false;
     bool encerrando_ = false;
 };

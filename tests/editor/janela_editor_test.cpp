@@ -132,6 +132,14 @@ private slots:
         QVERIFY(roteiro_->mensagens[0].texto.contains(arquivo("nao_existe.alg")));
         QVERIFY(janela->windowTitle().endsWith(QStringLiteral("SemNome.ALG)")));
         QVERIFY(!janela->windowTitle().contains(QStringLiteral("nao_existe")));
+        // A folder opened from the dialog: reported, the text and the name stay.
+        QTest::keyClicks(janela->area_texto(), QStringLiteral("x=1"));
+        roteiro_->respostas = {false};
+        roteiro_->abrir.push_back(pasta_.path());
+        janela->abrir();
+        QCOMPARE(roteiro_->mensagens.last().tipo, Dialogos::Tipo::Erro);
+        QCOMPARE(janela->area_texto()->toPlainText(), QStringLiteral("x=1"));
+        QVERIFY(janela->windowTitle().endsWith(QStringLiteral("SemNome.ALG)")));
     }
 
     void editar_salvar_e_reabrir_sem_crescer() {
