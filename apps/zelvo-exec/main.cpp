@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "editor/arquivo_programa.h"
+#include "editor/estruturacao.h"
 #include "interpretador/conducao.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
@@ -29,12 +31,17 @@ constexpr int saida_tempo = 4;
 
 const char* const ajuda =
     "Uso: zelvo-exec [--timeout SEGUNDOS] [--passo] PROGRAMA.alg\n"
+    "     zelvo-exec --estruturar [--margem N] PROGRAMA.alg\n"
     "\n"
     "Executa um programa Zelvo sem janela, com o mesmo interpretador do zelvo.\n"
     "\n"
     "  --timeout SEGUNDOS  interrompe a execução depois desse tempo (saída 4)\n"
     "  --passo             executa passo a passo (cada linha espera uma tecla)\n"
     "  --png ARQUIVO       imagem da janela de execução (ainda não disponível)\n"
+    "  --estruturar        não executa: escreve na saída padrão o texto estruturado do\n"
+    "                      programa, como o comando Estruturar do editor (Windows-1252,\n"
+    "                      linhas terminadas em CR LF)\n"
+    "  --margem N          recuo de cada nível da estruturação, de 0 a 6 (padrão 3)\n"
     "  --help              mostra esta ajuda\n"
     "\n"
     "Teclas: a entrada padrão é lida como UTF-8; cada caractere é uma tecla pressionada e\n"
@@ -150,12 +157,34 @@ void mostra(const zelvo::plataforma::TelaMemoria& tela, const HospedeiroExec& ho
     }
 }
 
+// --estruturar: the structured text, byte for byte, on standard output.
+int estrutura(const std::string& programa, int margem) {
+    const auto bytes = zelvo::plataforma::le_arquivo(programa);
+    if (!bytes) {
+        std::fprintf(stderr, "zelvo-exec: não foi possível ler o programa: %s\n", programa.c_str());
+        return saida_uso;
+    }
+    const auto lido = zelvo::editor::le_programa(*bytes);
+    if (lido.perdidos > 0) {
+        // Structuring would write '?' in their place: refuse rather than lose them.
+        std::fprintf(stderr,
+                     "zelvo-exec: o programa tem %zu caractere(s) que o Windows-1252 não representa: %s\n",
+                     lido.perdidos, programa.c_str());
+        return saida_uso;
+    }
+    const std::string texto = zelvo::editor::estruturar(lido.texto, margem).texto;
+    std::fwrite(texto.data(), 1, texto.size(), stdout);
+    return std::fflush(stdout) == 0 ? saida_ok : saida_uso;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string programa;
     int segundos = 0;
     bool passo = false;
+    bool estruturar = false;
+    int margem = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -170,6 +199,15 @@ int main(int argc, char** argv) {
                 return saida_uso;
             }
             segundos = static_cast<int>(valor);
+        } else if (arg == "--estruturar") {
+            estruturar = true;
+        } else if (arg == "--margem" && i + 1 < argc) {
+            const std::string valor = argv[++i];
+            if (valor.size() != 1 || valor[0] < '0' || valor[0] > '6') {
+                std::fputs("zelvo-exec: --margem espera um número de 0 a 6\n", stderr);
+                return saida_uso;
+            }
+            margem = valor[0] - '0';
         } else if (arg == "--passo") {
             passo = true;
         } else if (arg == "--png") {
@@ -189,6 +227,11 @@ int main(int argc, char** argv) {
         std::fputs(ajuda, stderr);
         return saida_uso;
     }
+    if (margem >= 0 && !estruturar) {
+        std::fputs("zelvo-exec: --margem só vale com --estruturar\n", stderr);
+        return saida_uso;
+    }
+    if (estruturar) return estrutura(programa, margem < 0 ? 3 : margem);
     const auto bytes = zelvo::plataforma::le_arquivo(programa);
     if (!bytes) {
         std::fprintf(stderr, "zelvo-exec: não foi possível ler o programa: %s\n", programa.c_str());

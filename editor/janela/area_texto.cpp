@@ -1,0 +1,106 @@
+// The editor's text area and its gutter painting.
+#include "editor/janela/area_texto.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include "editor/janela/numeros_linha.h"
+
+namespace zelvo::editor {
+
+AreaTexto::AreaTexto(QWidget* parent) : QPlainTextEdit(parent), numeros_(new NumerosLinha(this)) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &AreaTexto::ajusta_margem);
+    connect(this, &QPlainTextEdit::updateRequest, this, &AreaTexto::atualiza_numeros);
+    ajusta_margem();
+}
+
+int AreaTexto::largura_numeros() const {
+    int digitos = 1;
+    for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++digitos;
+    return 12 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(3, digitos);
+}
+
+void AreaTexto::ajusta_margem() { setViewportMargins(largura_numeros(), 0, 0, 0); }
+
+void AreaTexto::atualiza_numeros(const QRect& retangulo, int dy) {
+    if (dy != 0) numeros_->scroll(0, dy);
+    else numeros_->update(0, retangulo.y(), numeros_->width(), retangulo.height());
+    if (retangulo.contains(viewport()->rect())) ajusta_margem();
+}
+
+void AreaTexto::resizeEvent(QResizeEvent* evento) {
+    QPlainTextEdit::resizeEvent(evento);
+    const QRect r = contentsRect();
+    numeros_->setGeometry(QRect(r.left(), r.top(), largura_numeros(), r.height()));
+}
+
+void AreaTexto::pinta_numeros(QPaintEvent* evento) {
+    QPainter pintor(numeros_);
+    pintor.fillRect(evento->rect(), QColor(240, 240, 240));
+    pintor.setPen(QColor(200, 200, 200));
+    pintor.drawLine(numeros_->width() - 1, evento->rect().top(), numeros_->width() - 1, evento->rect().bottom());
+    pintor.setFont(font());
+    const int atual = textCursor().blockNumber();
+    QTextBlock bloco = firstVisibleBlock();
+    int topo = qRound(blockBoundingGeometry(bloco).translated(contentOffset()).top());
+    while (bloco.isValid() && topo <= evento->rect().bottom()) {
+        const int altura = qRound(blockBoundingRect(bloco).height());
+        if (bloco.isVisible() && topo + altura >= evento->rect().top()) {
+            pintor.setPen(bloco.blockNumber() == atual ? QColor(0, 0, 0) : QColor(128, 128, 128));
+            pintor.drawText(0, topo, numeros_->width() - 6, fontMetrics().height(), Qt::AlignRight,
+                            QString::number(bloco.blockNumber() + 1));
+        }
+        bloco = bloco.next();
+        topo += altura;
+    }
+}
+
+int AreaTexto::codigo_windows(int tecla_qt) {
+    if (tecla_qt >= Qt::Key_A && tecla_qt <= Qt::Key_Z) return tecla_qt;  // same codes as capitals
+    if (tecla_qt >= Qt::Key_0 && tecla_qt <= Qt::Key_9) return tecla_qt;
+    if (tecla_qt >= Qt::Key_F1 && tecla_qt <= Qt::Key_F12) return 112 + (tecla_qt - Qt::Key_F1);
+    switch (tecla_qt) {
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return 0;
+    }
+}
+
+bool AreaTexto::event(QEvent* evento) {
+    // Ctrl+A is the editor's Abrir, not select-all: let the menu shortcut have it.
+    if (evento->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::SelectAll)) {
+        evento->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(evento);
+}
+
+void AreaTexto::keyReleaseEvent(QKeyEvent* evento) {
+    QPlainTextEdit::keyReleaseEvent(evento);
+    if (!evento->isAutoRepeat()) emit tecla_solta(codigo_windows(evento->key()));
+}
+
+void AreaTexto::mouseReleaseEvent(QMouseEvent* evento) {
+    QPlainTextEdit::mouseReleaseEvent(evento);
+    emit mouse_solto();
+}
+
+}  // namespace zelvo::editor

@@ -1,0 +1,53 @@
+// The editor's dialogs on Qt.
+#include "editor/janela/dialogos_qt.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace zelvo::editor {
+
+namespace {
+
+// Linux file names are case-sensitive: offer both spellings of the extension.
+const QString filtro = QStringLiteral("Algoritmos (*.ALG *.alg *.Alg)");
+
+}  // namespace
+
+bool DialogosQt::pergunta(QWidget* pai, const QString& titulo, const QString& texto) {
+    return QMessageBox::question(pai, titulo, texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
+QString DialogosQt::arquivo_para_abrir(QWidget* pai, const QString& pasta) {
+    QFileDialog dialogo(pai, QStringLiteral("Abrir arquivos *.ALG"), pasta, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+}
+
+QString DialogosQt::arquivo_para_salvar(QWidget* pai, const QString& pasta, const QString& nome) {
+    QFileDialog dialogo(pai, QStringLiteral("Salvar arquivo *.ALG"), pasta, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(QStringLiteral("alg"));
+    dialogo.selectFile(nome);
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+}
+
+std::optional<QFont> DialogosQt::fonte(QWidget* pai, const QFont& atual) {
+    bool ok = false;
+    const QFont escolhida = QFontDialog::getFont(&ok, atual, pai);
+    if (!ok) return std::nullopt;
+    return escolhida;
+}
+
+void DialogosQt::mensagem(QWidget* pai, Tipo tipo, const QString& titulo, const QString& texto) {
+    switch (tipo) {
+    case Tipo::Informacao: QMessageBox::information(pai, titulo, texto); break;
+    case Tipo::Aviso: QMessageBox::warning(pai, titulo, texto); break;
+    case Tipo::Erro: QMessageBox::critical(pai, titulo, texto); break;
+    }
+}
+
+}  // namespace zelvo::editor

@@ -1,0 +1,645 @@
+// The editor window: menus, toolbar, file commands, structuring in the widget, the run commands
+// and the error panel.
+#include "editor/janela/janela_editor.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+
+#include "editor/arquivo_programa.h"
+#include "editor/janela/area_texto.h"
+#include "editor/janela/barra_ferramentas.h"
+#include "editor/janela/conversao.h"
+#include "editor/janela/dialogos_qt.h"
+#include "editor/janela/janela_localizar.h"
+#include "editor/janela/janela_substituir.h"
+#include "editor/janela/painel_erro.h"
+#include "editor/linha_de_comando.h"
+#include "editor/posicao_cursor.h"
+#include "expressoes/texto.h"
+
+namespace zelvo::editor {
+
+namespace {
+
+const QString titulo_salvar = QStringLiteral("Salvar arquivo");
+const QString pergunta_alterado = QStringLiteral("Este arquivo foi alterado!\r\nDeseja salvá-lo?");
+
+QString pasta_exemplos() {
+    const QString junto = QCoreApplication::applicationDirPath() + QStringLiteral("/exemplos");
+    return QFileInfo(junto).isDir() ? junto : QDir::homePath();
+}
+
+LinhaDeComando linha_de_comando(const QString& caminho) {
+    return le_linha_de_comando(caminho.toStdString(), QDir::currentPath().toStdString(),
+                               pasta_exemplos().toStdString());
+}
+
+QTextCharFormat formato(const QColor& cor) {
+    QTextCharFormat f;
+    f.setForeground(cor);
+    return f;
+}
+
+int brancos_iniciais(const QString& linha) {
+    int n = 0;
+    while (n < linha.size() && linha[n] == QLatin1Char(' ')) ++n;
+    return n;
+}
+
+}  // namespace
+
+QColor JanelaEditor::cor(Cor c) {
+    switch (c) {
+    case Cor::Palavra: return {0, 0, 210};
+    case Cor::Comentario: return {0, 150, 0};
+    case Cor::Normal: break;
+    }
+    return {0, 0, 0};
+}
+
+JanelaEditor::JanelaEditor(const QString& caminho_da_linha_de_comando, std::unique_ptr<Dialogos> dialogos,
+                           QWidget* parent)
+    : QMainWindow(parent),
+      estado_(linha_de_comando(caminho_da_linha_de_comando)),
+      dialogos_(dialogos ? std::move(dialogos) : std::make_unique<DialogosQt>()) {
+    setObjectName(QStringLiteral("frmeditor"));
+    escolhe_fontes();
+
+    area_ = new AreaTexto(this);
+    area_->setObjectName(QStringLiteral("TXTALG"));
+    QFont fonte_editor(fonte_execucao_, 11);
+    fonte_editor.setStyleHint(QFont::Monospace);
+    area_->setFont(fonte_editor);
+    painel_ = new PainelErro(fonte_editor, this);
+    barra_ = new BarraFerramentas(this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblstatus"));
+    status_->setFrameShape(QFrame::Box);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setMinimumWidth(status_->fontMetrics().horizontalAdvance(QStringLiteral(" Linha:  99999 / Coluna: 999 ")));
+    status_->setText(QString::fromStdString(texto_status({})));
+
+    auto* central = new QWidget(this);
+    auto* coluna = new QVBoxLayout(central);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    auto* topo = new QHBoxLayout;
+    topo->setContentsMargins(0, 0, 8, 0);
+    topo->addWidget(barra_, 1);
+    topo->addWidget(status_, 0, Qt::AlignVCenter);
+    coluna->addLayout(topo);
+    coluna->addWidget(area_, 1);
+    coluna->addWidget(painel_);
+    setCentralWidget(central);
+
+    localizar_ = new JanelaLocalizar(area_, inicio_busca_, this);
+    substituir_ = new JanelaSubstituir(area_, inicio_busca_, this);
+    connect(substituir_, &JanelaSubstituir::substituido, this, [this] {
+        estado_.texto_alterado();
+        linha_alterada_ = true;
+    });
+
+    monta_menus();
+    monta_barra();
+
+    connect(area_->document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
+        if (atualizando_) return;
+        linha_alterada_ = true;
+        texto_mudou_ = true;
+    });
+    connect(area_, &AreaTexto::tecla_solta, this, &JanelaEditor::tecla_solta);
+    connect(area_, &AreaTexto::mouse_solto, this, &JanelaEditor::mouse_solto);
+
+    if (estado_.arquivo_na_linha_de_comando()) {
+        const QString caminho = QString::fromStdString(estado_.caminho());
+        if (carrega(caminho)) {
+            estado_.aberto(caminho.toStdString());
+        } else {
+            // Never an empty text under the name of a file that was not read.
+            estado_.novo();
+        }
+    }
+    atualiza_titulo();
+    resize(1000, 700);
+}
+
+JanelaEditor::~JanelaEditor() = default;
+
+QString JanelaEditor::nome_arquivo() const { return QString::fromStdString(estado_.caminho()); }
+
+QString JanelaEditor::pasta_programa() const {
+    return QFileInfo(QString::fromStdString(estado_.caminho())).absolutePath();
+}
+
+void JanelaEditor::escolhe_fontes() {
+    // The execution screen and the editor need a fixed-pitch font; name one that is installed so
+    // the screen looks the same on every machine.
+    const QStringList instaladas = QFontDatabase::families();
+    for (const char* candidata : {"Courier New", "Liberation Mono", "DejaVu Sans Mono"}) {
+        if (instaladas.contains(QString::fromLatin1(candidata), Qt::CaseInsensitive)) {
+            fonte_execucao_ = QString::fromLatin1(candidata);
+            return;
+        }
+    }
+    const QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fonte_execucao_ = QFontInfo(fixa).family();
+    if (!QFontInfo(fixa).fixedPitch())
+        dialogos_->mensagem(this, Dialogos::Tipo::Aviso, QStringLiteral("Fonte não encontrada"),
+                            QStringLiteral("Para que o Zelvo funcione adequadamente\r\n"
+                                           "instale a fonte 'Courier New' em seu sistema.\r\n"
+                                           "Como esta fonte não foi encontrada, o Zelvo\r\n"
+                                           "estará utilizando uma fonte alternativa, que\r\n"
+                                           "provavelmente apresentará imperfeições de tela.\r\n"));
+}
+
+QAction* JanelaEditor::acao(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho) {
+    auto* a = menu->addAction(legenda);
+    a->setObjectName(QString::fromLatin1(nome));
+    if (!atalho.isEmpty()) a->setShortcut(atalho);
+    return a;
+}
+
+void JanelaEditor::monta_menus() {
+    auto* barra = menuBar();
+    auto* arq = barra->addMenu(QStringLiteral("&Arquivo"));
+    arq->setObjectName(QStringLiteral("mnarq"));
+    connect(acao(arq, "mnnovo", QStringLiteral("Novo"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered,
+            this, &JanelaEditor::novo);
+    connect(acao(arq, "mnabrir", QStringLiteral("Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A)),
+            &QAction::triggered, this, &JanelaEditor::abrir);
+    connect(acao(arq, "mnsalvar", QStringLiteral("Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &JanelaEditor::salvar);
+    arq->addSeparator();
+    connect(acao(arq, "mnimprimir", QStringLiteral("Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_I)),
+            &QAction::triggered, this, [this] { ainda_nao(QStringLiteral("Imprimir")); });
+    arq->addSeparator();
+    connect(acao(arq, "mnfim", QStringLiteral("Sair")), &QAction::triggered, this, &JanelaEditor::sair);
+
+    auto* editar = barra->addMenu(QStringLiteral("&Editar"));
+    editar->setObjectName(QStringLiteral("mnestru"));
+    connect(acao(editar, "mnestruturar", QStringLiteral("Iniciar a estruturação"), QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, &JanelaEditor::estruturar);
+    auto* margens = editar->addMenu(QStringLiteral("Alterar margem"));
+    auto* grupo_margem = new QActionGroup(this);
+    for (int m = 0; m <= 6; ++m) {
+        auto* a = margens->addAction(QString::number(m));
+        a->setObjectName(QStringLiteral("mnmargem%1").arg(m));
+        a->setCheckable(true);
+        a->setChecked(m == margem_);
+        grupo_margem->addAction(a);
+        connect(a, &QAction::triggered, this, [this, m] { margem_ = m; });
+    }
+    editar->addSeparator();
+    connect(acao(editar, "mnlocalizar", QStringLiteral("Localizar..."), QKeySequence(Qt::CTRL | Qt::Key_F)),
+            &QAction::triggered, this, &JanelaEditor::localizar);
+    connect(acao(editar, "mnsubst", QStringLiteral("Substituir"), QKeySequence(Qt::CTRL | Qt::Key_T)),
+            &QAction::triggered, this, &JanelaEditor::substituir);
+
+    auto* exec = barra->addMenu(QStringLiteral("E&xecutar"));
+    exec->setObjectName(QStringLiteral("mnexec"));
+    connect(acao(exec, "mnexecutar", QStringLiteral("Executar"), QKeySequence(Qt::Key_F9)), &QAction::triggered,
+            this, &JanelaEditor::executar_programa);
+    connect(acao(exec, "mnpasso", QStringLiteral("Executar passo-a-passo"), QKeySequence(Qt::Key_F8)),
+            &QAction::triggered, this, &JanelaEditor::executar_passo_a_passo);
+
+    auto* ferr = barra->addMenu(QStringLiteral("&Ferramentas"));
+    ferr->setObjectName(QStringLiteral("mnajuda"));
+    connect(acao(ferr, "mnexemplos", QStringLiteral("Programas exemplos")), &QAction::triggered, this,
+            [this] { ainda_nao(QStringLiteral("Programas exemplos")); });
+    ferr->addSeparator();
+    connect(acao(ferr, "mntamanho", QStringLiteral("Alterar a fonte da janela de edição")), &QAction::triggered,
+            this, [this] {
+                desabilita();
+                const auto escolhida = dialogos_->fonte(this, area_->font());
+                habilita();
+                if (!escolhida) return;
+                area_->setFont(*escolhida);
+                estruturar();
+            });
+    auto* tamanhos = ferr->addMenu(QStringLiteral("Tamanho da janela de execução"));
+    auto* grupo_tamanho = new QActionGroup(this);
+    const struct {
+        const char* nome;
+        const char* legenda;
+        int tamanho;
+    } itens_tamanho[] = {{"mnmuitope", "Muito pequena", 8}, {"mnpequena", "Pequena", 10},
+                         {"mnmedia", "Média", 12},          {"mngrande", "Grande", 14},
+                         {"mnmuitogra", "Muito grande", 16}, {"mnextra", "Extra grande", 18}};
+    for (const auto& item : itens_tamanho) {
+        auto* a = acao(tamanhos, item.nome, QString::fromUtf8(item.legenda));
+        a->setCheckable(true);
+        a->setChecked(item.tamanho == tamanho_fonte_execucao_);
+        grupo_tamanho->addAction(a);
+        const int tamanho = item.tamanho;
+        connect(a, &QAction::triggered, this, [this, tamanho] { tamanho_fonte_execucao_ = tamanho; });
+    }
+    ferr->addSeparator();
+    connect(acao(ferr, "mnonline", QStringLiteral("Ajuda"), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
+            [this] { ainda_nao(QStringLiteral("Ajuda")); });
+    connect(acao(ferr, "mngab", QStringLiteral("Gabarito de tela")), &QAction::triggered, this,
+            [this] { ainda_nao(QStringLiteral("Gabarito de tela")); });
+    connect(acao(ferr, "mncores", QStringLiteral("Tabela de cores"), QKeySequence(Qt::Key_F7)), &QAction::triggered,
+            this, [this] { ainda_nao(QStringLiteral("Tabela de cores")); });
+    ferr->addSeparator();
+    connect(acao(ferr, "mnportas", QStringLiteral("Porta serial: nenhuma selecionada")), &QAction::triggered, this,
+            [this] { ainda_nao(QStringLiteral("Porta serial")); });
+    ferr->addSeparator();
+    connect(acao(ferr, "mnHXP", QStringLiteral("Plataforma Zelvo Experimental (HXP) - Conexão HID")),
+            &QAction::triggered, this, [this] { inicia_monitor(QStringLiteral("hidmonitor")); });
+    connect(acao(ferr, "mnpme",
+                 QStringLiteral("Plataforma microcontrolada experimental (PME) - Conexão serial (bluetooth)")),
+            &QAction::triggered, this, [this] { inicia_monitor(QStringLiteral("pmemonitor")); });
+    ferr->addSeparator();
+    connect(acao(ferr, "mnsobre", QStringLiteral("Sobre...")), &QAction::triggered, this, [this] {
+        dialogos_->mensagem(this, Dialogos::Tipo::Informacao, QStringLiteral("Sobre o Zelvo"),
+                            QStringLiteral("Zelvo\r\n\r\nAmbiente de ensino de lógica de programação."));
+    });
+
+    auto* fim = barra->addAction(QStringLiteral("Sair"));
+    fim->setObjectName(QStringLiteral("mnsair"));
+    connect(fim, &QAction::triggered, this, &JanelaEditor::sair);
+
+    menus_ = {arq, editar, exec, ferr};
+}
+
+void JanelaEditor::monta_barra() {
+    // Toolbar item i runs the same command as its menu item.
+    const char* const acoes[] = {"mnnovo", "mnabrir", "mnsalvar", "mnestruturar", "mnexecutar",
+                                 "mnpasso", "mnonline", "mngab", "mncores", "mnimprimir"};
+    for (const char* nome : acoes) acoes_barra_.append(findChild<QAction*>(QString::fromLatin1(nome)));
+    connect(barra_, &BarraFerramentas::acionado, this, [this](int i) { acoes_barra_.at(i)->trigger(); });
+}
+
+void JanelaEditor::ainda_nao(const QString& titulo) {
+    dialogos_->mensagem(this, Dialogos::Tipo::Informacao, titulo,
+                        QStringLiteral("Esta ferramenta ainda não está disponível nesta versão do Zelvo."));
+}
+
+void JanelaEditor::inicia_monitor(const QString& programa) {
+    const QString caminho = QCoreApplication::applicationDirPath() + QLatin1Char('/') + programa;
+    const QFileInfo info(caminho);
+    if (!info.isFile() || !info.isExecutable()) {
+        dialogos_->mensagem(this, Dialogos::Tipo::Aviso, programa,
+                            QStringLiteral("O programa %1 não foi encontrado na pasta do Zelvo:\r\n%2")
+                                .arg(programa, QCoreApplication::applicationDirPath()));
+        return;
+    }
+    if (!QProcess::startDetached(caminho, {}))
+        dialogos_->mensagem(this, Dialogos::Tipo::Erro, programa,
+                            QStringLiteral("Não foi possível iniciar o programa %1.").arg(caminho));
+}
+
+void JanelaEditor::atualiza_titulo() { setWindowTitle(QString::fromStdString(estado_.titulo())); }
+
+void JanelaEditor::desabilita() {
+    for (auto* menu : menus_) menu->menuAction()->setEnabled(false);
+    area_->setEnabled(false);
+}
+
+void JanelaEditor::habilita() {
+    for (auto* menu : menus_) menu->menuAction()->setEnabled(true);
+    area_->setEnabled(true);
+    area_->setFocus();
+    if (abrir_apos_salvar_) abrir();
+}
+
+bool JanelaEditor::pergunta_salvar() { return dialogos_->pergunta(this, titulo_salvar, pergunta_alterado); }
+
+void JanelaEditor::sincroniza_alteracao() {
+    if (!texto_mudou_) return;
+    estado_.texto_alterado();
+    texto_mudou_ = false;
+}
+
+// --- file commands ---
+
+void JanelaEditor::novo() {
+    sincroniza_alteracao();
+    if (!estado_.arquivo_salvo()) {
+        desabilita();
+        const bool sim = pergunta_salvar();
+        // A save that failed leaves the text where it is: clearing it now would lose it.
+        if (sim && grava() == Salvamento::Falhou) return;
+        habilita();
+    }
+    estado_.novo();
+    atualiza_titulo();
+    atualizando_ = true;
+    area_->clear();
+    atualizando_ = false;
+    linha_alterada_ = false;
+    texto_mudou_ = false;
+    linha_editor_anterior_ = atualiza_status();
+    painel_->hide();
+    area_->setFocus();
+}
+
+void JanelaEditor::abrir() {
+    desabilita();
+    sincroniza_alteracao();
+    if (!abrir_apos_salvar_ && !estado_.arquivo_salvo() && pergunta_salvar()) {
+        // Salvar ends with habilita, which comes back here (also when its dialog is cancelled).
+        abrir_apos_salvar_ = true;
+        grava();
+        return;
+    }
+    abrir_apos_salvar_ = false;
+    const QString caminho = dialogos_->arquivo_para_abrir(this, QString::fromStdString(estado_.pasta()));
+    if (caminho.isEmpty() || !carrega(caminho)) {
+        habilita();
+        return;
+    }
+    estado_.aberto(QFileInfo(caminho).absoluteFilePath().toStdString());
+    atualiza_titulo();
+    habilita();
+}
+
+bool JanelaEditor::salvar() { return grava() == Salvamento::Salvo; }
+
+JanelaEditor::Salvamento JanelaEditor::grava() {
+    sincroniza_alteracao();
+    if (!estruturar()) {
+        // The text holds what a program file cannot keep: nothing is written, nothing follows.
+        abrir_apos_salvar_ = false;
+        habilita();
+        return Salvamento::Falhou;
+    }
+    desabilita();
+    const QString inicial = QFileInfo(QString::fromStdString(estado_.caminho())).absolutePath();
+    const QString caminho =
+        dialogos_->arquivo_para_salvar(this, inicial, QFileInfo(QString::fromStdString(estado_.nome_arquivo())).fileName());
+    if (caminho.isEmpty()) {
+        habilita();
+        return Salvamento::Cancelado;
+    }
+    const std::string bytes = texto_para_gravar(com_crlf(area_->toPlainText()));
+    // QSaveFile writes beside the file and renames on commit: a failed save leaves the old file
+    // whole. Qt 6.4's commit does not notice a short final write (a full disk, a size limit),
+    // so the buffer is flushed and checked before the rename.
+    QSaveFile arquivo(caminho);
+    const bool escrito = arquivo.open(QIODevice::WriteOnly) &&
+                         arquivo.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                             static_cast<qint64>(bytes.size()) &&
+                         arquivo.flush() && arquivo.commit();
+    if (!escrito) {
+        const int erro_sistema = errno;
+        // A failed flush leaves Qt with "Unknown error": the system's own description says more.
+        const auto codigo = static_cast<int>(arquivo.error() == QFileDevice::NoError ? QFileDevice::WriteError
+                                                                                      : arquivo.error());
+        QString descricao = arquivo.errorString();
+        if ((descricao.isEmpty() || descricao == QStringLiteral("Unknown error")) && erro_sistema != 0)
+            descricao = QString::fromLocal8Bit(std::strerror(erro_sistema));
+        arquivo.cancelWriting();
+        // A pending Abrir would now replace the text that could not be saved: drop it.
+        abrir_apos_salvar_ = false;
+        habilita();
+        dialogos_->mensagem(this, Dialogos::Tipo::Erro, titulo_salvar,
+                            QStringLiteral("Erro %1 - O arquivo não pode ser salvo.\r\n%2").arg(codigo).arg(descricao));
+        return Salvamento::Falhou;
+    }
+    estado_.salvo(QFileInfo(caminho).absoluteFilePath().toStdString());
+    texto_mudou_ = false;
+    atualiza_titulo();
+    habilita();
+    return Salvamento::Salvo;
+}
+
+void JanelaEditor::sair() {
+    sincroniza_alteracao();
+    if (!estado_.arquivo_salvo()) {
+        desabilita();
+        if (pergunta_salvar()) {
+            // Ending after a failed save would lose the text that could not be saved; a
+            // cancelled save dialog still ends the program.
+            if (grava() == Salvamento::Falhou) return;
+        } else {
+            habilita();
+        }
+    }
+    encerra();
+}
+
+void JanelaEditor::encerra() {
+    encerrando_ = true;
+    QApplication::closeAllWindows();
+}
+
+void JanelaEditor::closeEvent(QCloseEvent* evento) {
+    if (encerrando_) {
+        evento->accept();
+        return;
+    }
+    // The close button runs Sair, with its question about unsaved changes.
+    evento->ignore();
+    QTimer::singleShot(0, this, &JanelaEditor::sair);
+}
+
+bool JanelaEditor::carrega(const QString& caminho) {
+    QFile arquivo(caminho);
+    QByteArray bytes;
+    QString motivo;
+    if (QFileInfo(caminho).isDir()) {
+        motivo = QStringLiteral("É uma pasta, não um arquivo.");
+    } else if (!arquivo.open(QIODevice::ReadOnly)) {
+        motivo = arquivo.errorString();
+    } else {
+        bytes = arquivo.readAll();
+        if (arquivo.error() != QFileDevice::NoError) motivo = arquivo.errorString();
+    }
+    if (!motivo.isEmpty()) {
+        dialogos_->mensagem(this, Dialogos::Tipo::Erro, QStringLiteral("Abrir arquivos *.ALG"),
+                            QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2").arg(caminho, motivo));
+        return false;
+    }
+    atualizando_ = true;
+    area_->setPlainText(texto_do_arquivo(bytes));
+    atualizando_ = false;
+    estruturar();
+    linha_editor_anterior_ = atualiza_status();
+    linha_alterada_ = false;
+    texto_mudou_ = false;
+    painel_->hide();
+    return true;
+}
+
+// --- structuring and colouring ---
+
+bool JanelaEditor::estruturar() {
+    const QString texto = area_->toPlainText();
+    const QString faltam = sem_cp1252(texto);
+    if (!faltam.isEmpty()) {
+        dialogos_->mensagem(this, Dialogos::Tipo::Aviso, QStringLiteral("Estruturar"),
+                            QStringLiteral("O texto tem caracteres que um arquivo de programa não pode guardar:\r\n"
+                                           "%1\r\nTroque-os antes de estruturar ou salvar o programa.")
+                                .arg(faltam));
+        return false;
+    }
+    const Estruturado estruturado = sem_cr(zelvo::editor::estruturar(com_crlf(texto), margem_));
+    mostra_texto(estruturado);
+    return true;
+}
+
+void JanelaEditor::mostra_texto(const Estruturado& estruturado) {
+    // The caret stays on its line, at the same place in the line's text after its new indent.
+    const QTextCursor antes = area_->textCursor();
+    const int linha = antes.blockNumber();
+    const int no_texto = std::max(0, antes.positionInBlock() - brancos_iniciais(antes.block().text()));
+
+    atualizando_ = true;
+    area_->setUpdatesEnabled(false);
+    QTextCursor cursor(area_->document());
+    cursor.beginEditBlock();  // one undo step
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    for (const auto& s : segmentos(estruturado.texto.size(), estruturado.trechos))
+        cursor.insertText(de_cp1252(std::string_view(estruturado.texto).substr(s.inicio, s.tamanho)),
+                          formato(cor(s.cor)));
+    cursor.endEditBlock();
+    area_->setUpdatesEnabled(true);
+    atualizando_ = false;
+    linha_alterada_ = false;
+
+    const QTextBlock bloco = area_->document()->findBlockByNumber(std::min(linha, area_->document()->blockCount() - 1));
+    QTextCursor depois(bloco);
+    depois.setPosition(bloco.position() + std::min(brancos_iniciais(bloco.text()) + no_texto, bloco.length() - 1));
+    area_->setTextCursor(depois);
+    area_->setFocus();
+    linha_editor_anterior_ = atualiza_status();
+}
+
+void JanelaEditor::colore_linha(int numero) {
+    QTextBlock bloco = area_->document()->findBlockByNumber(numero - 1);
+    if (!bloco.isValid()) bloco = area_->document()->lastBlock();
+    if (bloco.text().isEmpty()) return;
+    atualizando_ = true;
+    QTextCursor cursor(bloco);
+    // Part of the edit that changed the line: one undo takes back the typing and its colours.
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(bloco.position());
+    cursor.setPosition(bloco.position() + bloco.length() - 1, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(formato(cor(Cor::Normal)));
+    for (const auto& t : ajustar_linha(para_cp1252(bloco.text()))) {
+        cursor.setPosition(bloco.position() + static_cast<int>(t.inicio));
+        cursor.setPosition(bloco.position() + static_cast<int>(t.inicio + t.tamanho), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(formato(cor(t.cor)));
+    }
+    cursor.endEditBlock();
+    atualizando_ = false;
+}
+
+int JanelaEditor::atualiza_status() {
+    const int inicio = area_->textCursor().selectionStart();
+    // The caret in the CR LF text: one more character for every line end before it.
+    const int linhas_antes = area_->document()->findBlock(inicio).blockNumber();
+    const PosicaoCursor posicao =
+        posicao_cursor(com_crlf(area_->toPlainText()), static_cast<std::size_t>(inicio + linhas_antes));
+    status_->setText(QString::fromStdString(texto_status(posicao)));
+    return posicao.linha;
+}
+
+void JanelaEditor::linha_status() {
+    const int linha = atualiza_status();
+    if (linha == linha_editor_anterior_) return;
+    if (linha_alterada_) colore_linha(linha_editor_anterior_);
+    linha_editor_anterior_ = linha;
+    linha_alterada_ = false;
+}
+
+void JanelaEditor::tecla_solta(int codigo) {
+    estado_.tecla_solta(codigo, texto_mudou_);
+    if (!tecla_de_navegacao(codigo)) texto_mudou_ = false;
+    linha_status();
+}
+
+void JanelaEditor::mouse_solto() {
+    painel_->hide();
+    sincroniza_alteracao();
+    linha_status();
+}
+
+// --- runs ---
+
+void JanelaEditor::executar_programa() {
+    if (area_->document()->isEmpty()) return;
+    emit executar(area_->toPlainText(), false);
+}
+
+void JanelaEditor::executar_passo_a_passo() {
+    if (area_->document()->isEmpty()) return;
+    sincroniza_alteracao();
+    if (!estado_.arquivo_salvo()) {
+        dialogos_->mensagem(this, Dialogos::Tipo::Aviso, QStringLiteral("Execução abortada"),
+                            QStringLiteral("Este arquivo ainda não foi salvo. Não posso executá-lo!\r\n"
+                                           "Grave-o através do comando Arquivo/Salvar."));
+        return;
+    }
+    emit executar(area_->toPlainText(), true);
+}
+
+void JanelaEditor::execucao_terminou() {
+    estado_.execucao_terminou();
+    showMaximized();
+    activateWindow();
+}
+
+void JanelaEditor::mostra_erro(const plataforma::RelatorioErro& relatorio) {
+    painel_->mostra(de_cp1252(relatorio.rotulo_linha()), de_cp1252(relatorio.rotulo_erro()),
+                    de_cp1252(apara(relatorio.texto_linha)));
+    const QString alvo = de_cp1252(apara(relatorio.texto_linha));
+    if (!alvo.isEmpty()) {
+        // The reported line itself when it holds the text; else the first occurrence, as the
+        // line numbers may no longer match an edited text.
+        QTextDocument* documento = area_->document();
+        const QTextBlock reportado = documento->findBlockByNumber(relatorio.numero_linha - 1);
+        QTextCursor achado;
+        if (reportado.isValid()) {
+            achado = documento->find(alvo, reportado.position());
+            if (!achado.isNull() && achado.block() != reportado) achado = QTextCursor();
+        }
+        if (achado.isNull()) achado = documento->find(alvo, 0);
+        if (!achado.isNull()) {
+            atualizando_ = true;
+            achado.mergeCharFormat(formato(cor_erro()));
+            atualizando_ = false;
+            QTextCursor caret = area_->textCursor();
+            caret.setPosition(achado.selectionStart());
+            area_->setTextCursor(caret);
+            linha_editor_anterior_ = atualiza_status();
+            linha_alterada_ = false;
+        }
+    }
+    execucao_terminou();
+}
+
+// --- find and replace ---
+
+void JanelaEditor::localizar() {
+    inicio_busca_ = static_cast<std::size_t>(area_->textCursor().selectionStart());
+    localizar_->show();
+    localizar_->raise();
+    localizar_->activateWindow();
+}
+
+void JanelaEditor::substituir() {
+    inicio_busca_ = static_cast<std::size_t>(area_->textCursor().selectionStart());
+    substituir_->show();
+    substituir_->raise();
+    substituir_->activateWindow();
+}
+
+}  // namespace zelvo::editor

@@ -1,0 +1,125 @@
+#pragma once
+// JanelaEditor: the main window of zelvo, holding the program text of one .alg file: files,
+// structuring, find and replace, the error panel of a run, and the commands that start a run.
+
+#include <QMainWindow>
+#include <QTextCharFormat>
+#include <cstddef>
+#include <memory>
+
+#include "editor/estado_editor.h"
+#include "editor/estruturacao.h"
+#include "editor/janela/dialogos.h"
+#include "plataforma/hospedeiro.h"
+
+class QLabel;
+class QMenu;
+
+namespace zelvo::editor {
+
+class AreaTexto;
+class BarraFerramentas;
+class JanelaLocalizar;
+class JanelaSubstituir;
+class PainelErro;
+
+class JanelaEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    // `caminho_da_linha_de_comando`: the program named on zelvo's command line (possibly in
+    // double quotes), or empty. Without `dialogos`, Qt's dialogs. Show it with showMaximized().
+    explicit JanelaEditor(const QString& caminho_da_linha_de_comando, std::unique_ptr<Dialogos> dialogos = {},
+                          QWidget* parent = nullptr);
+    ~JanelaEditor() override;
+
+    // What a run needs besides the text.
+    QString nome_arquivo() const;
+    QString pasta_programa() const;  // where the program's relative file names start
+    QString fonte_execucao() const { return fonte_execucao_; }
+    int tamanho_fonte_execucao() const { return tamanho_fonte_execucao_; }
+
+    bool arquivo_salvo() const { return estado_.arquivo_salvo(); }
+    int margem() const { return margem_; }
+    AreaTexto* area_texto() const { return area_; }
+    PainelErro* painel_erro() const { return painel_; }
+    QLabel* status() const { return status_; }
+    BarraFerramentas* barra() const { return barra_; }
+    JanelaLocalizar* janela_localizar() const { return localizar_; }
+    JanelaSubstituir* janela_substituir() const { return substituir_; }
+
+    static QColor cor(Cor cor);
+    static QColor cor_erro() { return {255, 0, 0}; }
+
+signals:
+    // Executar (F9, `passo` false) and Executar passo-a-passo (F8, `passo` true): the whole text
+    // for the execution window, with "\n" line ends.
+    void executar(const QString& texto, bool passo);
+
+public slots:
+    // An error report ended the run: the panel, the reported line in red, the editor back.
+    void mostra_erro(const zelvo::plataforma::RelatorioErro& relatorio);
+    // Every path that ends a run: the editor comes back maximised.
+    void execucao_terminou();
+
+    void novo();
+    void abrir();
+    bool salvar();  // true when the file was written
+    void sair();
+    bool estruturar();  // false when the text holds characters a program file cannot keep
+    void executar_programa();
+    void executar_passo_a_passo();
+    void localizar();
+    void substituir();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    enum class Salvamento { Salvo, Cancelado, Falhou };
+
+    void monta_menus();
+    void monta_barra();
+    QAction* acao(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {});
+    void ainda_nao(const QString& titulo);
+    void inicia_monitor(const QString& programa);
+    void escolhe_fontes();
+
+    Salvamento grava();
+    bool pergunta_salvar();
+    void habilita();
+    void desabilita();
+    void encerra();
+    bool carrega(const QString& caminho);
+    void mostra_texto(const Estruturado& estruturado);
+    void atualiza_titulo();
+    void sincroniza_alteracao();
+    int atualiza_status();  // the caret's line
+    void linha_status();
+    void colore_linha(int numero);
+    void tecla_solta(int codigo);
+    void mouse_solto();
+
+    EstadoEditor estado_;
+    std::unique_ptr<Dialogos> dialogos_;
+    AreaTexto* area_ = nullptr;
+    BarraFerramentas* barra_ = nullptr;
+    QLabel* status_ = nullptr;
+    PainelErro* painel_ = nullptr;
+    JanelaLocalizar* localizar_ = nullptr;
+    JanelaSubstituir* substituir_ = nullptr;
+    QList<QMenu*> menus_;  // the four that desabilita turns off
+    QList<QAction*> acoes_barra_;
+
+    int margem_ = 3;
+    int tamanho_fonte_execucao_ = 14;
+    QString fonte_execucao_;
+    std::size_t inicio_busca_ = 0;
+    int linha_editor_anterior_ = 1;
+    bool linha_alterada_ = false;
+    bool texto_mudou_ = false;   // the student changed the text since the flag was last updated
+    bool atualizando_ = false;   // the window itself is changing the text or its colours
+    bool abrir_apos_salvar_ = false;
+    bool encerrando_ = false;
+};
+
+}  // namespace zelvo::editor

@@ -1,0 +1,479 @@
+// The editor window's flows, offscreen: files, questions, structuring, find and replace, the
+// error panel and the run commands.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <csignal>
+#include <deque>
+#include <sys/resource.h>
+
+#include "editor/janela/area_texto.h"
+#include "editor/janela/barra_ferramentas.h"
+#include "editor/janela/dialogos.h"
+#include "editor/janela/janela_editor.h"
+#include "editor/janela/janela_localizar.h"
+#include "editor/janela/janela_substituir.h"
+#include "editor/janela/painel_erro.h"
+#include "editor/janela/item_barra.h"
+
+using namespace zelvo::editor;
+
+namespace {
+
+// Scripted answers; every question and message is recorded.
+class DialogosRoteiro : public Dialogos {
+public:
+    struct Mensagem {
+        Tipo tipo;
+        QString titulo, texto;
+    };
+    std::deque<bool> respostas;
+    std::deque<QString> abrir, salvar;
+    QList<Mensagem> mensagens;
+    int perguntas = 0;
+    bool menus_desligados_na_pergunta = false;
+    QWidget* area = nullptr;
+
+    bool pergunta(QWidget*, const QString& titulo, const QString& texto) override {
+        ++perguntas;
+        menus_desligados_na_pergunta = area && !area->isEnabled();
+        mensagens.append({Tipo::Informacao, titulo, texto});
+        if (respostas.empty()) return false;
+        const bool r = respostas.front();
+        respostas.pop_front();
+        return r;
+    }
+    int dialogos_abrir = 0;
+    QString arquivo_para_abrir(QWidget*, const QString&) override {
+        ++dialogos_abrir;
+        return tira(abrir);
+    }
+    QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return tira(salvar); }
+    std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
+    void mensagem(QWidget*, Tipo tipo, const QString& titulo, const QString& texto) override {
+        mensagens.append({tipo, titulo, texto});
+    }
+
+private:
+    static QString tira(std::deque<QString>& fila) {
+        if (fila.empty()) return {};
+        QString r = fila.front();
+        fila.pop_front();
+        return r;
+    }
+};
+
+QByteArray le(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void escreve(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QColor cor_em(AreaTexto* area, int posicao) {
+    QTextCursor c(area->document());
+    c.setPosition(posicao + 1);  // the format of the character before the cursor
+    return c.charFormat().foreground().color();
+}
+
+}  // namespace
+
+class JanelaEditorTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pasta_;
+    DialogosRoteiro* roteiro_ = nullptr;
+
+    std::unique_ptr<JanelaEditor> cria(const QString& linha = {}) {
+        auto dialogos = std::make_unique<DialogosRoteiro>();
+        roteiro_ = dialogos.get();
+        auto janela = std::make_unique<JanelaEditor>(linha, std::move(dialogos));
+        roteiro_->area = janela->area_texto();
+        janela->show();
+        return janela;
+    }
+    QString arquivo(const QString& nome) const { return pasta_.filePath(nome); }
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(pasta_.isValid());
+    }
+
+    void abre_da_linha_de_comando_estruturado_e_colorido() {
+        escreve(arquivo("a.alg"), "rotina\r\nescreva \"ol\xE1\" // diz\r\nfimrotina");
+        auto janela = cria(QStringLiteral("\"%1\"").arg(arquivo("a.alg")));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Zelvo (%1)").arg(arquivo("a.alg")));
+        QCOMPARE(janela->area_texto()->toPlainText(),
+                 QStringLiteral("Rotina\n   Escreva \"olá\" // diz\nFimRotina\n"));
+        QVERIFY(janela->arquivo_salvo());
+        QCOMPARE(cor_em(janela->area_texto(), 0), JanelaEditor::cor(Cor::Palavra));
+        QCOMPARE(cor_em(janela->area_texto(), 10), JanelaEditor::cor(Cor::Palavra));  // "Escreva "
+        QCOMPARE(cor_em(janela->area_texto(), 18), QColor(0, 0, 0));                 // the literal
+        QCOMPARE(cor_em(janela->area_texto(), 25), JanelaEditor::cor(Cor::Comentario));
+    }
+
+    void arquivo_ilegivel_nao_vira_programa_vazio() {
+        auto janela = cria(arquivo("nao_existe.alg"));
+        QCOMPARE(roteiro_->mensagens.size(), 1);
+        QCOMPARE(roteiro_->mensagens[0].tipo, Dialogos::Tipo::Erro);
+        QVERIFY(roteiro_->mensagens[0].texto.contains(arquivo("nao_existe.alg")));
+        QVERIFY(janela->windowTitle().endsWith(QStringLiteral("SemNome.ALG)")));
+        QVERIFY(!janela->windowTitle().contains(QStringLiteral("nao_existe")));
+        // A folder opened from the dialog: reported, the text and the name stay.
+        QTest::keyClicks(janela->area_texto(), QStringLiteral("x=1"));
+        roteiro_->respostas = {false};
+        roteiro_->abrir.push_back(pasta_.path());
+        janela->abrir();
+        QCOMPARE(roteiro_->mensagens.last().tipo, Dialogos::Tipo::Erro);
+        QCOMPARE(janela->area_texto()->toPlainText(), QStringLiteral("x=1"));
+        QVERIFY(janela->windowTitle().endsWith(QStringLiteral("SemNome.ALG)")));
+    }
+
+    void editar_salvar_e_reabrir_sem_crescer() {
+        auto janela = cria();
+        auto* area = janela->area_texto();
+        QVERIFY(janela->windowTitle().endsWith(QStringLiteral("SemNome.ALG)")));
+        QTest::keyClicks(area, QStringLiteral("rotina"));
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, QStringLiteral("escreva \"a"));
+        area->insertPlainText(QStringLiteral("ção\""));  // typed keys carry ASCII only
+        QVERIFY(!janela->arquivo_salvo());
+        roteiro_->salvar.push_back(arquivo("b.alg"));
+        QVERIFY(janela->salvar());
+        QVERIFY(janela->arquivo_salvo());
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Zelvo (%1)").arg(arquivo("b.alg")));
+        const QByteArray esperado = "Rotina\r\n   Escreva \"a\xE7\xE3o\"\r\n";
+        QCOMPARE(le(arquivo("b.alg")), esperado);
+        for (int i = 0; i < 3; ++i) {
+            roteiro_->abrir.push_back(arquivo("b.alg"));
+            janela->abrir();
+            roteiro_->salvar.push_back(arquivo("b.alg"));
+            QVERIFY(janela->salvar());
+            QCOMPARE(le(arquivo("b.alg")), esperado);
+        }
+    }
+
+    void gravacao_que_falha_deixa_o_arquivo_antigo() {
+        const QByteArray antigo = "Rotina\r\nFimRotina\r\n";
+        escreve(arquivo("c.alg"), antigo);
+        auto janela = cria(arquivo("c.alg"));
+        QTest::keyClicks(janela->area_texto(), QString(200, QLatin1Char('x')));
+        QVERIFY(!janela->arquivo_salvo());
+        // Files may not grow past 100 bytes: the write of the new text fails half-way.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit antes{};
+        getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit limite = antes;
+        limite.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        roteiro_->salvar.push_back(arquivo("c.alg"));
+        const bool salvou = janela->salvar();
+        setrlimit(RLIMIT_FSIZE, &antes);
+        QVERIFY(!salvou);
+        QCOMPARE(le(arquivo("c.alg")), antigo);
+        QVERIFY(!janela->arquivo_salvo());
+        QCOMPARE(roteiro_->mensagens.last().tipo, Dialogos::Tipo::Erro);
+        QVERIFY(roteiro_->mensagens.last().texto.startsWith(QStringLiteral("Erro ")));
+        QVERIFY(roteiro_->mensagens.last().texto.contains(QStringLiteral(" - O arquivo não pode ser salvo.\r\n")));
+        QVERIFY(QDir(pasta_.path()).entryList(QDir::Files).filter(QStringLiteral("c.alg")).size() == 1);
+        // Sair after a failed save does not end the program.
+        roteiro_->respostas = {true};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        roteiro_->salvar.push_back(arquivo("c.alg"));
+        janela->sair();
+        setrlimit(RLIMIT_FSIZE, &antes);
+        QVERIFY(janela->isVisible());
+        QCOMPARE(le(arquivo("c.alg")), antigo);
+    }
+
+    void arquivo_utf8_e_de_um_byte_lidos_inteiros() {
+        // Made on Linux, with a character Windows-1252 cannot hold: shown as it is, and reported.
+        escreve(arquivo("g.alg"), "escreva \"\xE2\x86\x92 a\xC3\xA7\xC3\xA3o\"\n");
+        auto janela = cria(arquivo("g.alg"));
+        QCOMPARE(janela->area_texto()->toPlainText(), QStringLiteral("escreva \"→ ação\"\n"));
+        QCOMPARE(roteiro_->mensagens.size(), 1);
+        QCOMPARE(roteiro_->mensagens[0].tipo, Dialogos::Tipo::Aviso);
+        // A file of one character is a program of one character, not an empty one.
+        escreve(arquivo("h.alg"), "X");
+        roteiro_->abrir.push_back(arquivo("h.alg"));
+        janela->abrir();
+        QCOMPARE(janela->area_texto()->toPlainText(), QStringLiteral("X\n"));
+    }
+
+    void caractere_fora_do_windows_1252_e_relatado_antes_de_salvar() {
+        auto janela = cria();
+        janela->area_texto()->insertPlainText(QStringLiteral("escreva \"→\""));
+        roteiro_->salvar.push_back(arquivo("d.alg"));
+        QVERIFY(!janela->salvar());
+        QVERIFY(!QFile::exists(arquivo("d.alg")));
+        QCOMPARE(roteiro_->mensagens.last().tipo, Dialogos::Tipo::Aviso);
+        QVERIFY(roteiro_->mensagens.last().texto.contains(QStringLiteral("→")));
+        QCOMPARE(janela->area_texto()->toPlainText(), QStringLiteral("escreva \"→\""));
+    }
+
+    void perguntas_sobre_texto_nao_salvo() {
+        auto janela = cria();
+        auto* area = janela->area_texto();
+        // Arrow keys change nothing: Novo does not ask.
+        QTest::keyClick(area, Qt::Key_Left);
+        QTest::keyClick(area, Qt::Key_Down);
+        janela->novo();
+        QCOMPARE(roteiro_->perguntas, 0);
+
+        QTest::keyClicks(area, QStringLiteral("x=1"));
+        roteiro_->respostas = {false};
+        janela->novo();
+        QCOMPARE(roteiro_->perguntas, 1);
+        QVERIFY(roteiro_->menus_desligados_na_pergunta);
+        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Salvar arquivo"));
+        QCOMPARE(roteiro_->mensagens.last().texto, QStringLiteral("Este arquivo foi alterado!\r\nDeseja salvá-lo?"));
+        QVERIFY(area->toPlainText().isEmpty());
+        QVERIFY(area->isEnabled());
+
+        // Abrir, Yes, the save dialog cancelled: straight on to the open dialog.
+        escreve(arquivo("e.alg"), "fimrotina\r\n");
+        QTest::keyClicks(area, QStringLiteral("y=2"));
+        roteiro_->respostas = {true};
+        roteiro_->abrir.push_back(arquivo("e.alg"));
+        janela->abrir();
+        QCOMPARE(roteiro_->perguntas, 2);
+        QVERIFY(roteiro_->abrir.empty());
+        QCOMPARE(area->toPlainText(), QStringLiteral("FimRotina\n"));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Zelvo (%1)").arg(arquivo("e.alg")));
+
+        // The close button asks too; No ends the program.
+        QTest::keyClicks(area, QStringLiteral("z"));
+        roteiro_->respostas = {false};
+        janela->close();
+        QVERIFY(janela->isVisible());
+        QTRY_VERIFY(!janela->isVisible());
+        QCOMPARE(roteiro_->perguntas, 3);
+    }
+
+    void passo_a_passo_recusa_texto_nao_salvo() {
+        auto janela = cria();
+        QSignalSpy execucoes(janela.get(), &JanelaEditor::executar);
+        acao(janela.get(), "mnpasso")->trigger();  // empty text: nothing
+        QCOMPARE(execucoes.size(), 0);
+        QCOMPARE(roteiro_->mensagens.size(), 0);
+        QTest::keyClicks(janela->area_texto(), QStringLiteral("rotina"));
+        acao(janela.get(), "mnpasso")->trigger();
+        QCOMPARE(execucoes.size(), 0);
+        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Execução abortada"));
+        QCOMPARE(roteiro_->mensagens.last().texto,
+                 QStringLiteral("Este arquivo ainda não foi salvo. Não posso executá-lo!\r\n"
+                                "Grave-o através do comando Arquivo/Salvar."));
+        acao(janela.get(), "mnexecutar")->trigger();  // Executar needs no save
+        QCOMPARE(execucoes.size(), 1);
+        QCOMPARE(execucoes[0][1].toBool(), false);
+        roteiro_->salvar.push_back(arquivo("f.alg"));
+        QVERIFY(janela->salvar());
+        acao(janela.get(), "mnpasso")->trigger();
+        QCOMPARE(execucoes.size(), 2);
+        QCOMPARE(execucoes[1][0].toString(), QStringLiteral("Rotina\n"));
+        QCOMPARE(execucoes[1][1].toBool(), true);
+    }
+
+    void estruturar_num_passo_de_desfazer() {
+        auto janela = cria();
+        auto* area = janela->area_texto();
+        area->setPlainText(QStringLiteral("rotina\nse x=1 entao\nescreva x\nfimse\nfimrotina"));
+        QTextCursor c(area->document()->findBlockByNumber(2));
+        c.movePosition(QTextCursor::EndOfBlock);
+        area->setTextCursor(c);
+        QVERIFY(janela->estruturar());
+        QCOMPARE(area->toPlainText(),
+                 QStringLiteral("Rotina\n   Se x = 1 Entao\n      Escreva x\n   FimSe\nFimRotina\n"));
+        QCOMPARE(area->textCursor().blockNumber(), 2);
+        QCOMPARE(area->textCursor().positionInBlock(), 15);  // still after "x"
+        area->undo();
+        QCOMPARE(area->toPlainText(), QStringLiteral("rotina\nse x=1 entao\nescreva x\nfimse\nfimrotina"));
+    }
+
+    void linha_colorida_quando_o_cursor_a_deixa() {
+        auto janela = cria();
+        auto* area = janela->area_texto();
+        QTest::keyClicks(area, QStringLiteral("se x = 1 entao // ok"));
+        QCOMPARE(cor_em(area, 0), QColor(0, 0, 0));
+        QTest::keyClick(area, Qt::Key_Return);
+        QCOMPARE(janela->status()->text(), QStringLiteral(" Linha:  2 / Coluna: 1"));
+        QCOMPARE(cor_em(area, 0), JanelaEditor::cor(Cor::Palavra));
+        QCOMPARE(cor_em(area, 10), JanelaEditor::cor(Cor::Palavra));
+        QCOMPARE(cor_em(area, 16), JanelaEditor::cor(Cor::Comentario));
+    }
+
+    void localizar_passo_a_passo() {
+        auto janela = cria();
+        auto* area = janela->area_texto();
+        area->setPlainText(QStringLiteral("Escreva a\nescreva b"));
+        janela->localizar();
+        auto* loc = janela->janela_localizar();
+        QVERIFY(loc->isVisible());
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        loc->txtloca()->setText(QStringLiteral("zz"));
+        loc->cmdok()->click();
+        QCOMPARE(loc->label2()->text(), QStringLiteral("Nenhuma ocorrência encontrada"));
+        QCOMPARE(loc->cmdok()->text(), QStringLiteral("Localizar"));
+        loc->txtloca()->setText(QStringLiteral("ESCREVA"));
+        QTest::keyClick(loc->txtloca(), Qt::Key_Return);  // Enter = the button
+        QCOMPARE(area->textCursor().selectionStart(), 0);
+        QCOMPARE(area->textCursor().selectedText(), QStringLiteral("Escreva"));
+        QCOMPARE(loc->cmdok()->text(), QStringLiteral("Próximo"));
+        QVERIFY(loc->label2()->text().isEmpty());
+        QVERIFY(loc->grab().save(QStringLiteral(ZELVO_IMAGENS "/localizar.png")));
+        loc->cmdok()->click();
+        QCOMPARE(area->textCursor().selectionStart(), 10);
+        loc->cmdok()->click();  // past the last: silently back to the top
+        QCOMPARE(loc->cmdok()->text(), QStringLiteral("Próximo"));
+        QVERIFY(loc->label2()->text().isEmpty());
+        loc->cmdok()->click();
+        QCOMPARE(area->textCursor().selectionStart(), 0);
+        // Closed and opened again with a word selected: that word is the search text.
+        loc->reject();
+        QTextCursor c(area->document());
+        c.setPosition(10);
+        c.setPosition(17, QTextCursor::KeepAnchor);
+        area->setTextCursor(c);
+        janela->localizar();
+        QCOMPARE(loc->txtloca()->text(), QStringLiteral("escreva"));
+        QCOMPARE(loc->cmdok()->text(), QStringLiteral("Localizar"));
+    }
+
+    void substituir_um_por_vez() {
+        auto janela = cria();
+        auto* area = janela->area_texto();
+        area->setPlainText(QStringLiteral("x = 1\ny = x"));
+        QVERIFY(janela->arquivo_salvo());
+        janela->substituir();
+        auto* sub = janela->janela_substituir();
+        QVERIFY(!sub->cmdsubst()->isVisible());
+        sub->txtloca()->setText(QStringLiteral("X"));
+        sub->txtsubst()->setText(QStringLiteral("total"));
+        sub->cmdok()->click();
+        QVERIFY(sub->cmdsubst()->isVisible());
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        QVERIFY(sub->grab().save(QStringLiteral(ZELVO_IMAGENS "/substituir.png")));
+        sub->cmdsubst()->click();
+        QVERIFY(!sub->cmdsubst()->isVisible());
+        QCOMPARE(area->toPlainText(), QStringLiteral("total = 1\ny = x"));
+        QVERIFY(!janela->arquivo_salvo());
+        sub->cmdok()->click();
+        QCOMPARE(area->textCursor().selectionStart(), 14);
+        // The student moved the selection: the replacement does not touch other text.
+        QTextCursor c(area->document());
+        c.setPosition(0);
+        c.setPosition(5, QTextCursor::KeepAnchor);
+        area->setTextCursor(c);
+        sub->cmdsubst()->click();
+        QCOMPARE(area->toPlainText(), QStringLiteral("total = 1\ny = x"));
+        sub->cmdok()->click();  // past the last: back to "Localizar", no message
+        QCOMPARE(sub->cmdok()->text(), QStringLiteral("Localizar"));
+        QVERIFY(sub->label2()->text().isEmpty());
+        QVERIFY(!sub->cmdsubst()->isVisible());
+    }
+
+    void erro_mostra_painel_e_linha_vermelha() {
+        auto janela = cria();
+        auto* area = janela->area_texto();
+        area->setPlainText(QStringLiteral("Rotina\n   y = x + 1\n   Escreva y\n   y = x + 1\nFimRotina\n"));
+        zelvo::plataforma::RelatorioErro relatorio;
+        relatorio.codigo = 32;
+        relatorio.mensagem = "Vari\xE1vel n\xE3o declarada: Y";
+        relatorio.numero_linha = 4;
+        relatorio.texto_linha = "y = x + 1";
+        janela->mostra_erro(relatorio);
+        auto* painel = janela->painel_erro();
+        QVERIFY(painel->isVisible());
+        QCOMPARE(painel->lbl1()->text(), QStringLiteral("LINHA:  4"));
+        QCOMPARE(painel->lbl2()->text(), QStringLiteral("ERRO : Variável não declarada: Y"));
+        QCOMPARE(painel->lbl3()->text(), QStringLiteral("y = x + 1"));
+        // The reported line (the 4th) is red, not the earlier line with the same text.
+        const int quarta = area->document()->findBlockByNumber(3).position();
+        const int segunda = area->document()->findBlockByNumber(1).position();
+        QCOMPARE(cor_em(area, quarta + 3), JanelaEditor::cor_erro());
+        QCOMPARE(cor_em(area, quarta + 11), JanelaEditor::cor_erro());
+        QVERIFY(cor_em(area, segunda + 3) != JanelaEditor::cor_erro());
+        QCOMPARE(area->textCursor().position(), quarta + 3);
+        QCOMPARE(janela->status()->text(), QStringLiteral(" Linha:  4 / Coluna: 4"));
+        QVERIFY(area->textCursor().selectedText().isEmpty());
+
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        janela->resize(900, 560);
+        QVERIFY(janela->grab().save(QStringLiteral(ZELVO_IMAGENS "/editor_erro.png")));
+
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(80, 10));
+        QVERIFY(!painel->isVisible());
+    }
+
+    void atalhos_de_teclado() {
+        auto janela = cria();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        auto* area = janela->area_texto();
+        area->setFocus();
+        QTest::keyClicks(area, QStringLiteral("rotina"));
+        QSignalSpy execucoes(janela.get(), &JanelaEditor::executar);
+        QTest::keyClick(area, Qt::Key_F9);
+        QCOMPARE(execucoes.size(), 1);
+        QCOMPARE(execucoes[0][1].toBool(), false);
+        // Ctrl+A is Abrir here, not select-all.
+        roteiro_->respostas = {false};
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(roteiro_->dialogos_abrir, 1);
+        QVERIFY(area->textCursor().selectedText().isEmpty());
+    }
+
+    void barra_e_menus() {
+        auto janela = cria();
+        auto* barra = janela->barra();
+        QCOMPARE(barra->destacado(), BarraFerramentas::nenhum);
+        barra->destaca(3);
+        QVERIFY(barra->item(3)->destacado());
+        QCOMPARE(barra->item(3)->cor_legenda(), QColor(0, 0, 0));
+        QCOMPARE(barra->item(0)->cor_legenda(), QColor(64, 64, 64));
+        QTRY_COMPARE(barra->item(3)->cor_borda(), QColor(150, 150, 255));
+        barra->repouso();
+        QVERIFY(!barra->item(3)->destacado());
+        // A toolbar item runs its menu command.
+        QSignalSpy execucoes(janela.get(), &JanelaEditor::executar);
+        QTest::keyClicks(janela->area_texto(), QStringLiteral("rotina"));
+        QTest::mouseClick(barra->item(4), Qt::LeftButton);
+        QCOMPARE(execucoes.size(), 1);
+        QCOMPARE(acao(janela.get(), "mnabrir")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QVERIFY(acao(janela.get(), "mnmargem3")->isChecked());
+        QVERIFY(acao(janela.get(), "mngrande")->isChecked());
+        acao(janela.get(), "mnmargem0")->trigger();
+        QCOMPARE(janela->margem(), 0);
+        acao(janela.get(), "mnmedia")->trigger();
+        QCOMPARE(janela->tamanho_fonte_execucao(), 12);
+        acao(janela.get(), "mngab")->trigger();
+        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Gabarito de tela"));
+
+        janela->area_texto()->setPlainText(QStringLiteral(
+            "rotina\nse x=1 entao\nescreva \"ol\u00e1\"   // sauda\nsenao\nescreva \"tchau\"\nfimse\nfimrotina"));
+        acao(janela.get(), "mnmargem3")->trigger();
+        QVERIFY(janela->estruturar());
+        janela->resize(900, 560);
+        QVERIFY(janela->grab().save(QStringLiteral(ZELVO_IMAGENS "/editor.png")));
+    }
+
+private:
+    static QAction* acao(QObject* janela, const char* nome) {
+        return janela->findChild<QAction*>(QString::fromLatin1(nome));
+    }
+};
+
+QTEST_MAIN(JanelaEditorTest)
+#include "janela_editor_test.moc"
