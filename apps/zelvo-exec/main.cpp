@@ -7,11 +7,13 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <unistd.h>
 
+#include "imagem_janela.h"
 #include "interpretador/conducao.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
@@ -26,13 +28,14 @@ constexpr int saida_sem_entrada = 3;
 constexpr int saida_tempo = 4;
 
 const char* const ajuda =
-    "Uso: zelvo-exec [--timeout SEGUNDOS] [--passo] PROGRAMA.alg\n"
+    "Uso: zelvo-exec [--timeout SEGUNDOS] [--passo] [--png ARQUIVO] PROGRAMA.alg\n"
     "\n"
     "Executa um programa Zelvo sem janela, com o mesmo interpretador do zelvo.\n"
     "\n"
     "  --timeout SEGUNDOS  interrompe a execução depois desse tempo (saída 4)\n"
     "  --passo             executa passo a passo (cada linha espera uma tecla)\n"
-    "  --png ARQUIVO       imagem da janela de execução (ainda não disponível)\n"
+    "  --png ARQUIVO       grava a imagem da janela de execução como a execução a deixou\n"
+    "                      (tela de texto, área gráfica da frente, caixas e botões)\n"
     "  --help              mostra esta ajuda\n"
     "\n"
     "Teclas: a entrada padrão é lida como UTF-8; cada caractere é uma tecla pressionada e\n"
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
     std::string programa;
     int segundos = 0;
     bool passo = false;
+    std::string png;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -151,8 +155,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--passo") {
             passo = true;
         } else if (arg == "--png") {
-            std::fputs("zelvo-exec: --png ainda não está disponível nesta versão\n", stderr);
-            return saida_uso;
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fputs("zelvo-exec: --png espera o nome do arquivo da imagem\n", stderr);
+                return saida_uso;
+            }
+            png = argv[++i];
         } else if (!arg.empty() && arg[0] == '-' ) {
             std::fprintf(stderr, "zelvo-exec: opção desconhecida: %s\n%s", arg.c_str(), ajuda);
             return saida_uso;
@@ -174,10 +181,15 @@ int main(int argc, char** argv) {
     }
 
     zelvo::plataforma::SuperficiesMemoria superficies;
+    // Qt starts only for the picture: a plain run stays quick to start.
+    std::unique_ptr<zelvo::ImagemJanela> imagem;
+    if (!png.empty()) imagem = std::make_unique<zelvo::ImagemJanela>();
     HospedeiroExec hospedeiro;
     zelvo::GeradorAleatorio gerador(static_cast<std::uint64_t>(std::time(nullptr)) ^
                                     (static_cast<std::uint64_t>(::getpid()) << 32));
-    zelvo::Interpretador interpretador(superficies, hospedeiro, gerador);
+    zelvo::Interpretador interpretador(
+        imagem ? imagem->superficies(superficies.tela) : zelvo::plataforma::Superficies(superficies), hospedeiro,
+        gerador);
     interpretador.define_programa(zelvo::plataforma::texto_de_arquivo(*bytes),
                                   std::filesystem::absolute(programa).parent_path());
     interpretador.define_passo_a_passo(passo);
@@ -203,5 +215,9 @@ int main(int argc, char** argv) {
     }
     interpretador_ativo = nullptr;
     mostra(superficies.tela, hospedeiro);
+    if (imagem && !imagem->grava(png)) {
+        std::fprintf(stderr, "zelvo-exec: não foi possível gravar a imagem: %s\n", png.c_str());
+        return saida_uso;
+    }
     return status;
 }

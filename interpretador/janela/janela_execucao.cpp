@@ -213,7 +213,8 @@ bool JanelaExecucao::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == rotulo_inicio_ || objeto == imagem1_ || objeto == imagem2_) {
         if (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove) {
             mostra_destaque(true);
-            return false;
+            // Not passed on: the window's own mouse move would switch the plain picture back.
+            return evento->type() == QEvent::MouseMove;
         }
         if (evento->type() == QEvent::MouseButtonPress && objeto != imagem1_ &&
             static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {

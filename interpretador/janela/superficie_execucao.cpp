@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,11 +42,14 @@ QString estilo_botao(QColor face) {
 }  // namespace
 
 SuperficieExecucao::SuperficieExecucao(const QFont& fonte, QWidget* parent) : QWidget(parent), fonte_(fonte) {
-    const QFontMetrics metricas(fonte_);
+    // Fractional metrics: text is drawn with the font's own advances, so the grid must use the
+    // same widths or a long text would end short of the column the next one starts at.
+    const QFontMetricsF metricas(fonte_);
     altura_linha_ = metricas.height();  // the text height of "AA": one line of the font
-    largura_coluna_ = std::max(1, metricas.horizontalAdvance(QLatin1Char('a')));
+    largura_coluna_ = std::max(1.0, metricas.horizontalAdvance(QLatin1Char('a')));
     ascendente_ = metricas.ascent();
-    resize(metricas.horizontalAdvance(QString(81, QLatin1Char('X'))), 29 * metricas.height());
+    resize(static_cast<int>(std::ceil(metricas.horizontalAdvance(QString(81, QLatin1Char('X'))))),
+           static_cast<int>(std::ceil(29 * metricas.height())));
     imagem_ = QImage(size(), QImage::Format_RGB32);
     imagem_.fill(fundo_);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -92,9 +95,9 @@ void SuperficieExecucao::escreve(double linha, double coluna, std::string_view t
                                  double desvio_twips) {
     if (texto.empty()) return;
     const QPointF canto = ponto_celula(linha, coluna);
-    // Pixel positions keep text on whole pixels, so that drawing it again erases it exactly.
-    const double x = std::floor(canto.x()) + std::round(desvio_twips / twips_por_pixel);
-    const double y = std::floor(canto.y());
+    // Text starts on whole pixels, so that drawing it again at the same place erases it exactly.
+    const double x = std::round(canto.x() + desvio_twips / twips_por_pixel);
+    const double y = std::round(canto.y());
     QPainter pintor(&imagem_);
     pintor.setFont(fonte_);
     pintor.setPen(cor_qt(cor));

@@ -86,7 +86,7 @@ private:
     QFont fonte_;
     double altura_linha_ = 1;
     double largura_coluna_ = 1;
-    int ascendente_ = 0;
+    double ascendente_ = 0;
     QImage imagem_;
     QColor fundo_{Qt::white};
 
