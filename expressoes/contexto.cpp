@@ -30,6 +30,9 @@ void Contexto::prepara() {
     variaveis.prepara();
     qtd_caixas = 0;
     for (auto& c : caixas) c = CaixaTexto{};
+    // Buttons of an earlier run (before a CHAME) must not lead to the new program's variables.
+    qtd_botoes = 0;
+    for (auto& b : botoes) b = BotaoComando{};
     fim_de_arquivo = false;
     numero_esquerdo = numero_direito = Decimal{};
     compiladas_.clear();

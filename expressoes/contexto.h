@@ -12,6 +12,7 @@
 #include "expressoes/decimal.h"
 #include "expressoes/variaveis.h"
 #include "plataforma/hospedeiro.h"
+#include "plataforma/objetos_tela.h"
 
 namespace zelvo {
 
@@ -31,9 +32,18 @@ private:
 // A text box as the lookup sees it (the boxes themselves belong to the window).
 struct CaixaTexto {
     std::string nome;
+    plataforma::RetanguloCelulas retangulo;
     char tipo = 'C';  // 'N' numeric, 'C' character
     Decimal valor_numerico;
     std::string valor_caractere;
+};
+
+// A command button as the program declared it (the button itself belongs to the window).
+struct BotaoComando {
+    std::string nome;
+    plataforma::RetanguloCelulas retangulo;
+    std::string legenda;
+    int variavel_botao = 0;  // slot of the numeric variable that bears the button's name
 };
 
 // Which of the ten PME readings a name ending in D1..D4 or A0..A5 stands for, or -1.
@@ -41,7 +51,10 @@ int indice_leitura_pme(std::string_view nome);
 
 class Contexto {
 public:
-    static constexpr int max_caixas = 21;  // boxes 1..20 exist on the screen
+    // Both tables take 21 declarations; only objects 1..20 exist on the screen.
+    static constexpr int max_caixas = 21;
+    static constexpr int max_botoes = 21;
+    static constexpr int objetos_na_tela = 20;
 
     Contexto();
     ~Contexto();
@@ -57,6 +70,9 @@ public:
     int qtd_caixas = 0;
     // Current screen text of box 1..20; unset while no window holds boxes.
     std::function<std::string(int)> texto_da_caixa;
+
+    std::array<BotaoComando, max_botoes + 1> botoes{};
+    int qtd_botoes = 0;
 
     // Board readings kept up to date by the board statements.
     std::array<int, 10> leituras_pme{};           // D1 D2 D3 D4 A0 A1 A2 A3 A4 A5

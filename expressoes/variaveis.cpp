@@ -154,7 +154,7 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
         CaixaTexto& caixa = contexto.caixas[static_cast<std::size_t>(i)];
         if (caixa.nome != nome) continue;
         r.caixa = r.posicao = i;
-        const bool na_tela = i <= 20 && contexto.texto_da_caixa;
+        const bool na_tela = i <= Contexto::objetos_na_tela && contexto.texto_da_caixa;
         if (caixa.tipo == 'N') {
             r.tipo = tipo_numerico;
             if (na_tela) caixa.valor_numerico = visao_numerica(contexto.texto_da_caixa(i));

@@ -1,10 +1,76 @@
 // The host loop shared by zelvo-exec and the fuzzer.
 #include "interpretador/conducao.h"
 
+#include <algorithm>
+#include <string>
+
+#include "expressoes/texto.h"
+#include "servicos/caixas_botoes.h"
+
 namespace zelvo {
 
-FimConducao conduz_sem_janela(Interpretador& interpretador,
-                              const std::function<std::optional<TeclaLida>()>& proxima_tecla,
+namespace {
+
+using FonteTeclas = std::function<std::optional<TeclaLida>()>;
+
+// The keys of one line, as typed into a text box: Backspace takes back the last character, other
+// control keys type nothing. False when the source ran out before the Enter.
+bool le_linha(const FonteTeclas& proxima_tecla, std::string& texto) {
+    texto.clear();
+    while (const auto tecla = proxima_tecla()) {
+        if (tecla->caractere == 13) return true;
+        if (tecla->caractere == 8) {
+            if (!texto.empty()) texto.pop_back();
+        } else if (tecla->caractere >= 32) {
+            texto.push_back(static_cast<char>(tecla->caractere));
+        }
+    }
+    return false;
+}
+
+// ATIVACAIXA: box after box, one line each, until Enter leaves the last box. A non-empty line
+// replaces the box's text; an empty one leaves it as it was.
+bool preenche_caixas(Interpretador& interpretador, const FonteTeclas& proxima_tecla) {
+    plataforma::ObjetosTela& objetos = interpretador.objetos_tela();
+    std::string texto;
+    for (int k = 1; k != 0; k = proxima_caixa(k, interpretador.contexto().qtd_caixas)) {
+        const bool completa = le_linha(proxima_tecla, texto);
+        if (!texto.empty()) objetos.define_texto_caixa(k, texto);
+        if (!completa) return false;
+    }
+    interpretador.retoma_objetos();
+    return true;
+}
+
+// ATIVABOTAO: the button a line names, by its name (in any case) or by its caption; 0 for a line
+// that names none. Names win over captions, and the first button over later ones.
+int botao_nomeado(const Contexto& contexto, std::string_view linha) {
+    const std::string_view texto = apara(linha);
+    if (texto.empty()) return 0;
+    const std::string nome = maiusculas(texto);
+    const int quantos = std::min(contexto.qtd_botoes, Contexto::objetos_na_tela);
+    for (int i = 1; i <= quantos; ++i)
+        if (contexto.botoes[static_cast<std::size_t>(i)].nome == nome) return i;
+    for (int i = 1; i <= quantos; ++i)
+        if (apara(contexto.botoes[static_cast<std::size_t>(i)].legenda) == texto) return i;
+    return 0;
+}
+
+// Lines that name no button are passed over. False when the source ran out first.
+bool clica_botao_nomeado(Interpretador& interpretador, const FonteTeclas& proxima_tecla) {
+    std::string linha;
+    while (le_linha(proxima_tecla, linha)) {
+        if (const int slot = botao_nomeado(interpretador.contexto(), linha)) {
+            interpretador.clica_botao(slot);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+FimConducao conduz_sem_janela(Interpretador& interpretador, const FonteTeclas& proxima_tecla,
                               long limite_voltas) {
     auto entrega = [&](const TeclaLida& tecla) {
         interpretador.tecla_baixada(tecla.codigo);
@@ -27,6 +93,12 @@ FimConducao conduz_sem_janela(Interpretador& interpretador,
         }
         if (interpretador.aguarda_tique()) {
             interpretador.tique();
+            continue;
+        }
+        if (interpretador.aguarda_caixas() || interpretador.aguarda_botao()) {
+            const bool feito = interpretador.aguarda_caixas() ? preenche_caixas(interpretador, proxima_tecla)
+                                                              : clica_botao_nomeado(interpretador, proxima_tecla);
+            if (!feito) return interpretador.interrompido() ? FimConducao::Interrompido : FimConducao::SemTeclas;
             continue;
         }
         if (interpretador.aguarda_tecla()) {

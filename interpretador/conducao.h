@@ -23,6 +23,8 @@ enum class FimConducao {
 };
 
 // Starts the run and drives it to its end. FTECLA takes a key only if the source has one left.
+// ATIVACAIXA takes one line of keys per box, in the order Enter moves through them; ATIVABOTAO
+// takes lines until one names a button (by name or caption) and clicks it.
 // `limite_voltas` < 0 means no limit.
 FimConducao conduz_sem_janela(Interpretador& interpretador,
                               const std::function<std::optional<TeclaLida>()>& proxima_tecla,

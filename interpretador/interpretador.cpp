@@ -120,6 +120,7 @@ Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Ho
       hospedeiro_(hospedeiro) {
     contexto_.gerador = &gerador;
     contexto_.hospedeiro = &hospedeiro;
+    contexto_.texto_da_caixa = [this](int slot) { return objetos_tela_.texto_caixa(slot); };
     e_.cor_desenho = cor_da_paleta(0);
 }
 
@@ -166,7 +167,10 @@ void Interpretador::prepara_execucao() {
     e_.contador_ciclos = 0;
     limpa_caso();
     e_.espera_em_seja = false;
+    e_.espera_caixas = e_.espera_botao = e_.botao_pressionado = false;
+    e_.espera_objeto = EsperaObjeto::Nenhuma;
     contexto_.prepara();
+    objetos_tela_.remove_todos();
     e_.cor_texto = 0;
     e_.cor_fundo = 15;
     tela_.define_fundo(cor_da_paleta(15));
@@ -227,7 +231,10 @@ void Interpretador::executa_linhas() {
         }
         e_.linha_tela += 1;
     }
-    if (!depois_de_ceder) e_.aguardando_tecla = e_.ftecla_pendente = e_.reentrada_timer = false;
+    if (!depois_de_ceder) {
+        e_.aguardando_tecla = e_.ftecla_pendente = e_.reentrada_timer = e_.botao_pressionado = false;
+        e_.espera_objeto = EsperaObjeto::Nenhuma;
+    }
     e_.suspenso = false;
     if (e_.espera_em_seja && !depois_de_ceder) {
         // The statement of a SEJA has completed its wait: the CASO ends here.

@@ -52,8 +52,11 @@ public:
     // Goes on with a run that was handed back (see `cedido`).
     void continua();
     // The hidden resume control got the focus: Enter in the last text box of an ATIVACAIXA wait.
+    // It resumes a run that waits for the screen objects (aguarda_caixas, aguarda_botao).
     void retoma_objetos();
-    // A click on command button 1..20.
+    // A click on command button 1..20: its variable becomes 1 and the run resumes from the wait
+    // it is in. Ignored for a slot without a declared button, while a RECEBA field is open and
+    // when no wait is pending (running, handed back, end panel, ended).
     void clica_botao(int slot);
     // The window closes in the middle of a run: the run ends where it stands, its files closed.
     void abandona();
@@ -77,10 +80,14 @@ public:
     int atraso_pedido() const { return atraso_pedido_; }
 
     Contexto& contexto() { return contexto_; }
+    plataforma::ObjetosTela& objetos_tela() { return objetos_tela_; }
 
 private:
     struct Decodificada;
     struct Caso;
+
+    // Which screen-object wait holds the run after the second pass of ATIVACAIXA or ATIVABOTAO.
+    enum class EsperaObjeto { Nenhuma, Caixas, Botao };
 
     // The interpreter state record.
     struct Estado {
@@ -121,6 +128,11 @@ private:
         plataforma::Cor cor_sob_cursor{255, 255, 255};
         std::string ultimo_caractere;
         int codigo_tecla = 0;
+        // Screen objects: the first passes of ATIVACAIXA and ATIVABOTAO set their wait flags.
+        bool espera_caixas = false;
+        bool espera_botao = false;
+        bool botao_pressionado = false;
+        EsperaObjeto espera_objeto = EsperaObjeto::Nenhuma;
     };
 
     void executa();
@@ -167,6 +179,8 @@ private:
     void declara_objeto(const Decodificada& d);
     void ativa_caixa();
     void ativa_botao();
+    // A screen object ends a wait: resume the run (the hidden resume control's focus).
+    void retoma();
     void comandos_arquivo(const Decodificada& d);
     void comandos_impressora(const Decodificada& d);
 

@@ -1,16 +1,109 @@
 // Screen objects: text box and button declarations, their waits and events; CORBOTAO.
+#include <algorithm>
+
+#include "expressoes/declaracoes.h"
 #include "expressoes/erros.h"
+#include "expressoes/texto.h"
 #include "interpretador/decodificacao.h"
+#include "servicos/caixas_botoes.h"
+#include "servicos/cores.h"
 
 namespace zelvo {
 
-void Interpretador::comandos_placa(const Decodificada&) { falha(erro::run_time); }
-void Interpretador::declara_objeto(const Decodificada&) { falha(erro::run_time); }
-void Interpretador::ativa_caixa() { falha(erro::run_time); }
-void Interpretador::ativa_botao() { falha(erro::run_time); }
-void Interpretador::retoma_objetos() {}
-void Interpretador::clica_botao(int) {}
-bool Interpretador::aguarda_caixas() const { return false; }
-bool Interpretador::aguarda_botao() const { return false; }
+void Interpretador::comandos_placa(const Decodificada& d) {
+    // The boards come with their own statements; CORBOTAO colours a screen object.
+    if (d.palavra_chave != "CORBOTAO" && d.palavra_chave != "CORBOTÃO"_cp) falha(erro::run_time);
+    const auto virgula = d.argumento.find(',');
+    if (virgula == std::string::npos) falha(23);
+    const std::string_view nome = apara(std::string_view(d.argumento).substr(0, virgula));
+    int slot = 0;
+    for (int i = 1; i <= std::min(contexto_.qtd_botoes, Contexto::objetos_na_tela); ++i)
+        if (contexto_.botoes[static_cast<std::size_t>(i)].nome == nome) slot = i;
+    if (slot == 0) falha(23);
+    objetos_tela_.cor_botao(slot, cor_da_paleta(Cores(apara(std::string_view(d.argumento).substr(virgula + 1)))));
+}
+
+void Interpretador::declara_objeto(const Decodificada& d) {
+    if (tipo_de_declaracao(d.argumento) == Declaracao::CaixaDeTexto) {
+        const int i = Caixa_de_texto(contexto_, d.argumento);
+        if (i <= Contexto::objetos_na_tela)
+            objetos_tela_.cria_caixa(i, contexto_.caixas[static_cast<std::size_t>(i)].retangulo);
+    } else {
+        const int i = Botao_de_comando(contexto_, d.argumento);
+        const BotaoComando& botao = contexto_.botoes[static_cast<std::size_t>(i)];
+        if (i <= Contexto::objetos_na_tela) objetos_tela_.mostra_botao(i, botao.retangulo, botao.legenda);
+    }
+}
+
+void Interpretador::ativa_caixa() {
+    if (e_.espera_caixas) {
+        // Second pass: wait for Enter in the last box (or a click).
+        e_.espera_caixas = e_.espera_botao = e_.botao_pressionado = false;
+        e_.reentrada_timer = e_.aguardando_tecla = false;
+        e_.espera_objeto = EsperaObjeto::Caixas;
+        espera(e_.linha_atual);
+        return;
+    }
+    // First pass: the keyboard goes to box 1, and the next tick runs this line again.
+    if (contexto_.qtd_caixas == 0) falha(erro::run_time);
+    e_.espera_caixas = true;
+    e_.reentrada_timer = e_.aguardando_tecla = true;
+    espera(e_.linha_atual - 1);
+    objetos_tela_.foca_caixa(1);
+}
+
+void Interpretador::ativa_botao() {
+    if (e_.espera_botao) {
+        // Second pass: wait for a click.
+        e_.espera_botao = e_.botao_pressionado = false;
+        e_.reentrada_timer = e_.aguardando_tecla = false;
+        e_.espera_objeto = EsperaObjeto::Botao;
+        espera(e_.linha_atual);
+        return;
+    }
+    // First pass: every button reads 0 until it is clicked; the next tick runs this line again.
+    TabelaVariaveis& variaveis = contexto_.variaveis;
+    for (int i = 1; i <= std::min(contexto_.qtd_botoes, Contexto::max_botoes); ++i)
+        variaveis.valores_numericas[static_cast<std::size_t>(contexto_.botoes[static_cast<std::size_t>(i)].variavel_botao)] =
+            Decimal{};
+    e_.espera_botao = e_.reentrada_timer = e_.aguardando_tecla = true;
+    e_.botao_pressionado = false;
+    espera(e_.linha_atual - 1);
+}
+
+bool Interpretador::aguarda_caixas() const {
+    return !encerrado_ && !painel_fim_ && !cedido_ && e_.espera_objeto == EsperaObjeto::Caixas;
+}
+
+bool Interpretador::aguarda_botao() const {
+    return !encerrado_ && !painel_fim_ && !cedido_ && e_.espera_objeto == EsperaObjeto::Botao;
+}
+
+void Interpretador::retoma() {
+    e_.aguardando_tecla = e_.reentrada_timer = false;
+    e_.em_execucao = true;
+    executa();
+}
+
+void Interpretador::retoma_objetos() {
+    if (executando_ || (!aguarda_caixas() && !aguarda_botao())) return;
+    retoma();
+}
+
+void Interpretador::clica_botao(int slot) {
+    if (executando_ || encerrado_ || cedido_ || painel_fim_ || inicio_visivel_) return;
+    if (slot < 1 || slot > std::min(contexto_.qtd_botoes, Contexto::objetos_na_tela)) return;
+    // Going on past a RECEBA would leave its input field open with nothing stored.
+    if (e_.modo_entrada && !e_.ftecla_pendente) return;
+    const BotaoComando& botao = contexto_.botoes[static_cast<std::size_t>(slot)];
+    contexto_.variaveis.valores_numericas[static_cast<std::size_t>(botao.variavel_botao)] = Decimal::de_inteiro(1);
+    e_.botao_pressionado = true;
+    e_.aguardando_tecla = false;
+    e_.em_execucao = true;
+    // The click refreshes the graphics stacking (to become grafico_.reempilha() with the graphics state).
+    if (area_grafica_.visivel()) area_grafica_.marca_grade(area_grafica_.grade_marcada());
+    else tela_.atualiza();
+    retoma();
+}
 
 }  // namespace zelvo

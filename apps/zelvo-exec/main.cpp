@@ -44,13 +44,20 @@ const char* const ajuda =
     "tecla se houver, senão guarda \"nenhuma tecla\" (0 ou vazio). O tempo não passa de\n"
     "verdade: os tiques de 150 ms acontecem na hora; ATRASE e SOM não esperam.\n"
     "\n"
+    "ATIVACAIXA: cada caixa de texto declarada, na ordem, recebe as teclas de uma linha (o\n"
+    "texto e o Enter); uma linha com texto substitui o texto da caixa, uma linha vazia o\n"
+    "mantém. O conteúdo das caixas não faz parte da tela de texto mostrada no final.\n"
+    "ATIVABOTAO: uma linha com o nome do botão a clicar (maiúsculas ou minúsculas) ou a\n"
+    "sua legenda; uma linha que não nomeia nenhum botão é ignorada e a seguinte é lida.\n"
+    "\n"
     "Ao final, a saída padrão recebe a tela de texto: linhas 1 a 25, cada uma sem os brancos\n"
     "do fim, sem as linhas vazias do fim, em UTF-8. Um erro vai para a saída de erros em três\n"
     "linhas, como no painel do editor: \"LINHA:  n\", \"ERRO : mensagem\" e o texto da linha.\n"
     "Nomes de arquivos relativos (CHAME) valem a partir da pasta do programa.\n"
     "\n"
     "Saída: 0 o programa terminou; 1 erro relatado; 2 uso incorreto ou programa ilegível;\n"
-    "3 o programa esperava uma tecla e a entrada acabou; 4 o tempo (--timeout) esgotou.\n";
+    "3 o programa esperava uma tecla ou uma linha e a entrada acabou; 4 o tempo (--timeout)\n"
+    "esgotou.\n";
 
 zelvo::Interpretador* interpretador_ativo = nullptr;
 volatile std::sig_atomic_t tempo_esgotado = 0;
@@ -104,6 +111,8 @@ public:
 
 private:
     int le_byte() {
+        // After the timeout no key is left, even from an input that never ends.
+        if (tempo_esgotado) return EOF;
         if (pendente_ >= 0) {
             const int c = pendente_;
             pendente_ = -1;

@@ -1,0 +1,144 @@
+// The screen objects as a window drives them: the two passes of ATIVACAIXA and ATIVABOTAO, the
+// resume control, button clicks and CORBOTAO.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interpretador/interpretador.h"
+#include "plataforma/memoria/superficies_memoria.h"
+#include "servicos/cores.h"
+
+namespace zelvo {
+namespace {
+
+struct HospedeiroTeste : plataforma::Hospedeiro {
+    void relata_erro(const plataforma::RelatorioErro& r) override { relatorio = r; }
+    plataforma::Data hoje() override { return {}; }
+    plataforma::RelatorioErro relatorio;
+};
+
+struct Execucao {
+    plataforma::SuperficiesMemoria superficies;
+    HospedeiroTeste hospedeiro;
+    GeradorAleatorio gerador{1};
+    Interpretador interpretador{superficies, hospedeiro, gerador};
+
+    explicit Execucao(const std::string& programa) {
+        interpretador.define_programa(programa);
+        interpretador.inicia();
+    }
+    std::string linha(int l) const {
+        std::string t;
+        for (int c = 1; c <= 80; ++c) t.push_back(superficies.tela.caractere(l, c));
+        return t.substr(0, t.find_last_not_of(' ') + 1);
+    }
+    const plataforma::ObjetosMemoria& objetos() const { return superficies.objetos; }
+};
+
+constexpr const char* tres_botoes =
+    "ROTINA\r\n"
+    "DECLARE A BOTAODECOMANDO(20,10,21,20,\"Um\")\r\n"
+    "DECLARE B BOTAODECOMANDO(20,30,21,40,\"Dois\")\r\n"
+    "DECLARE C BOTAODECOMANDO(20,50,21,60,\"Tres\")\r\n"
+    "A = 7\r\n"
+    "ATIVABOTAO\r\n"
+    "ESCREVA A, B, C\r\n"
+    "FIMROTINA";
+
+TEST(Objetos, AtivaBotaoEmDuasPassagensEClique) {
+    Execucao x(tres_botoes);
+    const auto& b2 = x.objetos().botao(2);
+    EXPECT_TRUE(b2.existe);
+    EXPECT_EQ(b2.texto, "Dois");
+    EXPECT_EQ(b2.retangulo, (plataforma::RetanguloCelulas{19, 29, 19 + 1.3 * 2, 39.5}));
+
+    // First pass: every button variable is 0 and the tick runs the line again.
+    EXPECT_TRUE(x.interpretador.aguarda_tique());
+    EXPECT_FALSE(x.interpretador.aguarda_botao());
+    std::string a = "A";
+    EXPECT_EQ(valor_numerico(x.interpretador.contexto(), localiza_variavel(x.interpretador.contexto(), a)), Decimal{});
+    x.interpretador.tique();
+    EXPECT_TRUE(x.interpretador.aguarda_botao());
+    EXPECT_FALSE(x.interpretador.aguarda_tique());
+    EXPECT_FALSE(x.interpretador.aguarda_tecla());
+
+    // The tick does not end a run that waits for a click, nor does a slot without a button.
+    x.interpretador.tique();
+    EXPECT_TRUE(x.interpretador.aguarda_botao());
+    x.interpretador.clica_botao(21);
+    x.interpretador.clica_botao(0);
+    EXPECT_TRUE(x.interpretador.aguarda_botao());
+
+    x.interpretador.clica_botao(2);
+    EXPECT_FALSE(x.interpretador.aguarda_botao());
+    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
+    EXPECT_EQ(x.linha(2), "010");
+
+    // After the end no click goes on with the program.
+    x.interpretador.clica_botao(1);
+    EXPECT_FALSE(x.interpretador.erro_relatado());
+    EXPECT_EQ(x.linha(3), "");
+}
+
+TEST(Objetos, AtivaCaixaFocaAPrimeiraELeOTextoDaTela) {
+    Execucao x(
+        "ROTINA\r\n"
+        "DECLARE IDADE CAIXADETEXTO(5,10,5,20) NUMERICO\r\n"
+        "DECLARE NOME CAIXADETEXTO(6,10,6,20) CARACTER\r\n"
+        "DECLARE OK BOTAODECOMANDO(8,10,9,20,\"Ok\")\r\n"
+        "ATIVACAIXA\r\n"
+        "ESCREVA IDADE + 1, \" \", NOME, \" \", OK\r\n"
+        "ATIVACAIXA\r\n"
+        "ESCREVA IDADE, \" \", NOME, \" \", OK\r\n"
+        "FIMROTINA");
+    EXPECT_TRUE(x.objetos().caixa(1).existe);
+    EXPECT_EQ(x.objetos().caixa(1).retangulo, (plataforma::RetanguloCelulas{4, 9, 5, 19.5}));
+    EXPECT_EQ(x.objetos().foco(), 1);
+    // Before the tick the resume control has nothing to resume.
+    x.interpretador.retoma_objetos();
+    EXPECT_FALSE(x.interpretador.aguarda_caixas());
+    x.interpretador.tique();
+    ASSERT_TRUE(x.interpretador.aguarda_caixas());
+
+    auto& objetos = x.interpretador.objetos_tela();
+    objetos.define_texto_caixa(1, "17");
+    objetos.define_texto_caixa(2, "Ana");
+    x.interpretador.retoma_objetos();
+    EXPECT_EQ(x.linha(2), "18 Ana 0");
+
+    // A click during the wait also resumes it, with the button's variable at 1.
+    x.interpretador.tique();
+    ASSERT_TRUE(x.interpretador.aguarda_caixas());
+    objetos.define_texto_caixa(1, "abc");
+    x.interpretador.clica_botao(1);
+    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
+    EXPECT_EQ(x.linha(4), "0 Ana 1");
+}
+
+TEST(Objetos, CliqueNaoEncerraUmReceba) {
+    Execucao x(
+        "ROTINA\r\nDECLARE N NUMERICO\r\nDECLARE OK BOTAODECOMANDO(8,10,9,20,\"Ok\")\r\n"
+        "RECEBA N\r\nESCREVA N, OK\r\nFIMROTINA");
+    ASSERT_TRUE(x.interpretador.aguarda_tecla());
+    x.interpretador.clica_botao(1);
+    EXPECT_TRUE(x.interpretador.aguarda_tecla());
+    x.interpretador.tecla_pressionada('4');
+    x.interpretador.tecla_pressionada(13);
+    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
+    EXPECT_EQ(x.linha(2), "40");
+}
+
+TEST(Objetos, CorBotaoPintaOUltimoBotaoDoNome) {
+    Execucao x(
+        "ROTINA\r\n"
+        "DECLARE OK BOTAODECOMANDO(8,10,9,20,\"Um\")\r\n"
+        "DECLARE OK BOTAODECOMANDO(8,30,9,40,\"Dois\")\r\n"
+        "CORBOT\xC3O OK , AZUL+\r\n"
+        "FIMROTINA");
+    EXPECT_FALSE(x.interpretador.erro_relatado());
+    EXPECT_EQ(x.objetos().botao(1).cor, (plataforma::Cor{255, 255, 255}));
+    EXPECT_EQ(x.objetos().botao(2).cor, cor_da_paleta(9));
+}
+
+}  // namespace
+}  // namespace zelvo
