@@ -13,14 +13,6 @@ namespace zelvo {
 
 namespace {
 
-bool eh_grafico(std::string_view p) {
-    static constexpr std::string_view palavras[] = {
-        "GRAFICO", "GRÁFICO"_cp, "FECHAGRAFICO", "FECHAGRÁFICO"_cp, "LIMPAGRAFICO", "LIMPAGRÁFICO"_cp,
-        "HABILITAGRADE", "DESABILITAGRADE", "ESCALA", "CORPONTO", "TAMANHOPONTO", "PONTO",
-        "CIRCULO", "CÍRCULO"_cp, "LINHA", "ELIPSE"};
-    return std::find(std::begin(palavras), std::end(palavras), p) != std::end(palavras);
-}
-
 bool eh_placa(std::string_view p) {
     static constexpr std::string_view palavras[] = {
         "MOSTRA_PLACA", "CORBOTAO", "CORBOTÃO"_cp, "ABRA_PME", "P_SAIDAS", "P_SAÍDAS"_cp, "LIGA_SAIDA",
@@ -42,7 +34,7 @@ bool eh_atribuicao(std::string_view comando) {
 
 Comando classifica(const std::string& p, const std::string& comando) {
     using C = Comando;
-    if (eh_grafico(p)) return C::Grafico;
+    if (Grafico::eh_comando(p)) return C::Grafico;
     if (p == "ATRASE") return C::Atrase;
     if (p == "SOM") return C::Som;
     if (eh_placa(p)) return C::Placa;
@@ -117,7 +109,8 @@ Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Ho
     : tela_(superficies.tela),
       area_grafica_(superficies.grafica),
       objetos_tela_(superficies.objetos),
-      hospedeiro_(hospedeiro) {
+      hospedeiro_(hospedeiro),
+      grafico_(area_grafica_) {
     contexto_.gerador = &gerador;
     contexto_.hospedeiro = &hospedeiro;
     contexto_.texto_da_caixa = [this](int slot) { return objetos_tela_.texto_caixa(slot); };
@@ -171,6 +164,7 @@ void Interpretador::prepara_execucao() {
     e_.espera_objeto = EsperaObjeto::Nenhuma;
     contexto_.prepara();
     objetos_tela_.remove_todos();
+    grafico_.prepara_execucao();
     e_.cor_texto = 0;
     e_.cor_fundo = 15;
     tela_.define_fundo(cor_da_paleta(15));
@@ -468,7 +462,7 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     case C::Pausa:
         espera(e_.linha_atual);
         e_.aguardando_tecla = true;
-        tela_.atualiza();
+        if (!grafico_.reempilha()) tela_.atualiza();
         break;
     case C::Processe: processe(d); passo_final = false; break;
     case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
@@ -567,6 +561,7 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
     relatorio.texto_linha = std::string(apara(tabela_.texto(linha)));
     e_.em_execucao = false;
     erro_relatado_ = true;
+    area_grafica_.mostra(false);
     hospedeiro_.relata_erro(relatorio);
     saida();
 }

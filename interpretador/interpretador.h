@@ -27,6 +27,7 @@
 #include "interpretador/linhas.h"
 #include "plataforma/hospedeiro.h"
 #include "plataforma/superficies.h"
+#include "servicos/grafico.h"
 
 namespace zelvo {
 
@@ -81,6 +82,8 @@ public:
 
     Contexto& contexto() { return contexto_; }
     plataforma::ObjetosTela& objetos_tela() { return objetos_tela_; }
+    // The window's coordinate label reads the graphics state.
+    const Grafico& grafico() const { return grafico_; }
 
 private:
     struct Decodificada;
@@ -196,6 +199,7 @@ private:
     plataforma::ObjetosTela& objetos_tela_;
     plataforma::Hospedeiro& hospedeiro_;
     Contexto contexto_;
+    Grafico grafico_;
 
     std::string programa_;
     std::filesystem::path pasta_;

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include "interpretador/janela/area_grafica_janela.h"
 #include "interpretador/janela/icone_inicio.h"
 #include "interpretador/janela/janela_variaveis.h"
 #include "interpretador/janela/painel_fim.h"
@@ -22,6 +23,7 @@
 #include "plataforma/codificacao.h"
 #include "plataforma/qt/fonte_execucao.h"
 #include "plataforma/qt/tom.h"
+#include "servicos/caixas_botoes.h"
 #include "servicos/cores.h"
 
 namespace zelvo {
@@ -100,6 +102,22 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
         // The click hands the keyboard back to the window, as the hidden resume control would.
         setFocus(Qt::OtherFocusReason);
         chama([slot](Interpretador& i) { i.clica_botao(slot); });
+    });
+
+    connect(superficie_, &SuperficieExecucao::enter_na_caixa, this, [this](int slot) {
+        if (!interpretador_) return;
+        const int proxima = proxima_caixa(slot, interpretador_->contexto().qtd_caixas);
+        if (proxima != 0) {
+            superficie_->foca_caixa(proxima);
+            return;
+        }
+        // The keyboard comes back to the window, which resumes the run.
+        setFocus(Qt::OtherFocusReason);
+        chama([](Interpretador& i) { i.retoma_objetos(); });
+    });
+    connect(&superficie_->area_grafica(), &AreaGraficaJanela::mouse_movido, this, [this](double mx, double my) {
+        if (interpretador_)
+            superficie_->area_grafica().define_coordenada(de_cp1252(interpretador_->grafico().texto_coordenada(mx, my)));
     });
 
     if (passo_a_passo_) variaveis_ = new JanelaVariaveis(this);
