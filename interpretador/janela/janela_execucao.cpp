@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -198,6 +199,11 @@ void JanelaExecucao::entrega(const Tecla& tecla) {
 }
 
 void JanelaExecucao::keyPressEvent(QKeyEvent* evento) {
+    // While a text box has the keyboard, keys that it leaves alone are not the run's.
+    if (qobject_cast<QLineEdit*>(focusWidget())) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
     const Tecla tecla{codigo_tecla_windows(evento->key(), evento->text()), caractere_tecla(evento->key(), evento->text())};
     if (!interpretador_ || (tecla.codigo == 0 && !tecla.caractere)) {
         QWidget::keyPressEvent(evento);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -157,6 +158,19 @@ void SuperficieExecucao::traco(QPointF de, QPointF ate, QColor cor) {
     marca_sujo();
 }
 
+bool SuperficieExecucao::eventFilter(QObject* objeto, QEvent* evento) {
+    // Enter in a box is the box's own: QLineEdit passes it on to its parent, where the window
+    // would take it for a key press of the run as well.
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Q_EMIT enter_na_caixa(objeto->property("slot_caixa").toInt());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
 QRect SuperficieExecucao::geometria(const plataforma::RetanguloCelulas& r) const {
     return retangulo_pixels(r.topo, r.esquerda, r.base, r.direita).toRect();
 }
@@ -171,7 +185,8 @@ void SuperficieExecucao::cria_caixa(int slot, plataforma::RetanguloCelulas retan
     // A flat box: one thin border, no sunken frame.
     caixa->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; padding: 0; }"));
     caixa->setGeometry(geometria(retangulo));
-    connect(caixa, &QLineEdit::returnPressed, this, [this, slot] { Q_EMIT enter_na_caixa(slot); });
+    caixa->setProperty("slot_caixa", slot);
+    caixa->installEventFilter(this);
     caixas_[static_cast<std::size_t>(slot)] = caixa;
     // Tab order follows the slots.
     QWidget* anterior = nullptr;

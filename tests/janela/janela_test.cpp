@@ -4,11 +4,14 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "expressoes/contexto.h"
+#include "interpretador/janela/area_grafica_janela.h"
+#include "interpretador/janela/camada_grafica.h"
 #include "interpretador/janela/janela_execucao.h"
 #include "interpretador/janela/janela_variaveis.h"
 #include "interpretador/janela/lista_variaveis.h"
@@ -83,6 +86,9 @@ private Q_SLOTS:
     void fechar_no_meio_de_um_laco();
     void teclas_durante_atrase_chegam_depois();
     void imagem_da_janela();
+    void ativacaixa_tres_caixas();
+    void ativabotao_segundo_de_tres();
+    void grafico_coordenada_e_grade();
 };
 
 void JanelaTest::teclas_data() {
@@ -309,6 +315,89 @@ void JanelaTest::imagem_da_janela() {
         for (int y = int(s.altura_linha() * 4); y < int(s.altura_linha() * 6); ++y)
             if (imagem.pixelColor(x, y).blue() > 100 && imagem.pixelColor(x, y).red() < 100) ++azul;
     QVERIFY(azul > 50);
+}
+
+void JanelaTest::ativacaixa_tres_caixas() {
+    auto janela = abre(
+        "ROTINA\nDECLARE A CAIXADETEXTO(5,10,5,20) NUMERICO\nDECLARE B CAIXADETEXTO(7,10,7,20) CARACTERE\n"
+        "DECLARE C CAIXADETEXTO(9,10,9,20) NUMERICO\nDECLARE S NUMERICO\nDECLARE T CARACTERE\nATIVACAIXA\n"
+        "S = A + C\nT = B\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    SuperficieExecucao& s = janela->superficie();
+    QLineEdit* caixas[] = {s.caixa(1), s.caixa(2), s.caixa(3)};
+    for (QLineEdit* c : caixas) QVERIFY(c && c->isVisible());
+    QCOMPARE(caixas[0]->geometry().topLeft(), QPoint(int(std::lround(9 * s.largura_coluna())), int(std::lround(4 * s.altura_linha()))));
+    QCOMPARE(caixas[0]->font().pointSizeF(), s.font().pointSizeF() * 0.8);
+    QTRY_VERIFY(janela->interpretador()->aguarda_caixas());
+    QCOMPARE(janela->focusWidget(), caixas[0]);
+    QTest::keyClicks(caixas[0], "17");
+    QTest::keyClick(caixas[0], Qt::Key_Return);
+    QCOMPARE(janela->focusWidget(), caixas[1]);
+    QVERIFY(janela->interpretador()->aguarda_caixas());
+    digita(caixas[1], QString::fromUtf8("maçã"));
+    QTest::keyClick(caixas[1], Qt::Key_Return);
+    QCOMPARE(janela->focusWidget(), caixas[2]);
+    QTest::keyClicks(caixas[2], "3");
+    QTest::keyClick(caixas[2], Qt::Key_Return);
+    // Enter in the last box resumes the run, and the keyboard is the window's again.
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QCOMPARE(numero(*janela, "S"), QStringLiteral("20"));
+    QCOMPARE(texto(*janela, "T"), plataforma::utf8_para_cp1252("maçã"));
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QVERIFY(janela->painel_fim()->isVisible());
+}
+
+void JanelaTest::ativabotao_segundo_de_tres() {
+    auto janela = abre(
+        "ROTINA\nDECLARE UM BOTAODECOMANDO(20,2,21,10,\"Um\")\nDECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\n"
+        "DECLARE TRES BOTAODECOMANDO(20,22,21,30,\"Três\")\nATIVABOTAO\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    SuperficieExecucao& s = janela->superficie();
+    QCOMPARE(s.botao(3)->text(), QString::fromUtf8("Três"));
+    QCOMPARE(s.botao(2)->font().pointSize(), 9);
+    QTRY_VERIFY(janela->interpretador()->aguarda_botao());
+    QTest::mouseClick(s.botao(2), Qt::LeftButton);
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QCOMPARE(numero(*janela, "UM"), QStringLiteral("0"));
+    QCOMPARE(numero(*janela, "DOIS"), QStringLiteral("1"));
+    QCOMPARE(numero(*janela, "TRES"), QStringLiteral("0"));
+    // The keyboard stayed with the window: the PAUSA takes the next key.
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QVERIFY(janela->painel_fim()->isVisible());
+}
+
+void JanelaTest::grafico_coordenada_e_grade() {
+    auto janela = abre("ROTINA\nGRAFICO\nPONTO 10,10\nPAUSA\nFIMROTINA\n");
+    AreaGraficaJanela& area = janela->superficie().area_grafica();
+    QVERIFY(!area.caixa_grade()->isVisible());
+    clica_inicio(*janela);
+    QVERIFY(area.visivel() && area.caixa_grade()->isVisible());
+    QCOMPARE(area.caixa_grade()->text(), QStringLiteral("Grade"));
+    const CamadaGrafica& simples = area.camada(plataforma::Camada::Simples);
+    const CamadaGrafica& grade = area.camada(plataforma::Camada::Grade);
+    // Layout: side 0.85 x the window's height, left edge at width - 1.045 x side.
+    QCOMPARE(simples.width(), int(std::lround(0.85 * janela->height())));
+    QCOMPARE(simples.x(), int(std::lround(janela->width() - 1.045 * simples.width())));
+    QCOMPARE(grade.geometry(), simples.geometry());
+    const QPoint centro = simples.geometry().center();
+    QCOMPARE(janela->childAt(centro), &simples);
+
+    const int meio = int(area.lado() / 2);
+    QTest::mouseMove(const_cast<CamadaGrafica*>(&simples), QPoint(meio, meio));
+    QTRY_COMPARE(area.rotulo_coordenada()->text(), QStringLiteral("( 0.0 , 0.0 )"));
+    QTest::mouseMove(const_cast<CamadaGrafica*>(&simples), QPoint(1, 1));
+    // (1, 1) is a pixel in from the corner: -9.96 and 9.96 shown with one decimal.
+    QTRY_COMPARE(area.rotulo_coordenada()->text(), QStringLiteral("( -10.0 , 10.0 )"));
+
+    // A click on "Grade" puts the grid layer in front.
+    QTest::mouseClick(area.caixa_grade(), Qt::LeftButton, {}, QPoint(5, area.caixa_grade()->height() / 2));
+    QVERIFY(area.grade_marcada());
+    QCOMPARE(janela->childAt(centro), &grade);
+    // The point at (10, 10) is in the top-right corner of both layers.
+    for (const CamadaGrafica* c : {&simples, &grade}) {
+        const QImage& imagem = c->imagem();
+        QCOMPARE(imagem.pixelColor(imagem.width() - 1, 0), QColor(Qt::black));
+    }
 }
 
 }  // namespace zelvo
