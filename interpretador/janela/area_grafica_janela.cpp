@@ -36,8 +36,10 @@ AreaGraficaJanela::AreaGraficaJanela(QWidget* janela, double altura_linha) : QOb
     const int topo = static_cast<int>(std::lround(altura_linha));
     // The plain layer is listed first, so the grid layer would start in front; the check box
     // starts unchecked, so the plain layer is put in front to match it.
+    // The layers are one pixel wider than the side: device coordinates run from 0 to the side
+    // inclusive, so that PONTO 10,10 lands on the top-right corner and not just outside it.
     for (auto c : {plataforma::Camada::Simples, plataforma::Camada::Grade}) {
-        auto* camada = new CamadaGrafica(lado_, janela);
+        auto* camada = new CamadaGrafica(lado_ + 1, janela);
         camada->move(esquerda, topo);
         camada->hide();
         connect(camada, &CamadaGrafica::mouse_movido, this, &AreaGraficaJanela::mouse_movido);
@@ -46,7 +48,7 @@ AreaGraficaJanela::AreaGraficaJanela(QWidget* janela, double altura_linha) : QOb
     grade_ = new QCheckBox(QStringLiteral("Grade"), janela);
     grade_->adjustSize();
     grade_->setFocusPolicy(Qt::NoFocus);
-    const int y_grade = topo + lado_ + static_cast<int>(std::lround(50 / twips_por_pixel));
+    const int y_grade = topo + lado_ + 1 + static_cast<int>(std::lround(50 / twips_por_pixel));
     grade_->move(static_cast<int>(std::lround(largura - 1.3 * grade_->width())), y_grade);
     grade_->hide();
     connect(grade_, &QCheckBox::clicked, this, [this] { reempilha(); });

@@ -376,8 +376,9 @@ void JanelaTest::grafico_coordenada_e_grade() {
     const CamadaGrafica& simples = area.camada(plataforma::Camada::Simples);
     const CamadaGrafica& grade = area.camada(plataforma::Camada::Grade);
     // Layout: side 0.85 x the window's height, left edge at width - 1.045 x side.
-    QCOMPARE(simples.width(), int(std::lround(0.85 * janela->height())));
-    QCOMPARE(simples.x(), int(std::lround(janela->width() - 1.045 * simples.width())));
+    QCOMPARE(area.lado(), std::lround(0.85 * janela->height()));
+    QCOMPARE(simples.width(), int(area.lado()) + 1);  // coordinates 0..side inclusive
+    QCOMPARE(simples.x(), int(std::lround(janela->width() - 1.045 * area.lado())));
     QCOMPARE(grade.geometry(), simples.geometry());
     const QPoint centro = simples.geometry().center();
     QCOMPARE(janela->childAt(centro), &simples);
@@ -397,6 +398,7 @@ void JanelaTest::grafico_coordenada_e_grade() {
     for (const CamadaGrafica* c : {&simples, &grade}) {
         const QImage& imagem = c->imagem();
         QCOMPARE(imagem.pixelColor(imagem.width() - 1, 0), QColor(Qt::black));
+        QCOMPARE(imagem.pixelColor(imagem.width() - 2, 1), QColor(Qt::white));
     }
 }
 
