@@ -1,6 +1,7 @@
 // zelvo: opens the execution window on a program (`--executar PROGRAMA.alg [--passo]`), or on the
 // welcome example when started without arguments. The run's end closes the program.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,13 @@ std::optional<std::filesystem::path> exemplo_boas_vindas() {
     return std::nullopt;
 }
 
+// Standard error carries the error report: Qt's notices (a missing runtime folder and the like)
+// must not mix with it. Critical messages still get through.
+void filtra_avisos(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    if (tipo == QtFatalMsg) std::abort();
+}
+
 int mensagem_ilegivel(const QString& nome) {
     QMessageBox::critical(nullptr, QStringLiteral("Zelvo"),
                           QStringLiteral("Não foi possível ler o programa:\n%1").arg(nome));
@@ -46,8 +54,11 @@ int mensagem_ilegivel(const QString& nome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(filtra_avisos);
     QApplication aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("Zelvo"));
+    // The run's end decides the exit status (an error report is 1), not the last window closing.
+    aplicacao.setQuitOnLastWindowClosed(false);
 
     std::optional<std::filesystem::path> programa;
     bool passo = false;

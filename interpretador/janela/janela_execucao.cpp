@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QThread>
 
 #include "interpretador/janela/area_grafica_janela.h"
@@ -139,6 +140,14 @@ JanelaExecucao::~JanelaExecucao() {
 
 void JanelaExecucao::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
+    if (!centrada_ && isWindow() && screen()) {
+        // Centred on the screen, room left on the right for the variables window in step mode.
+        centrada_ = true;
+        const QRect tela = screen()->availableGeometry();
+        const int largura_total = frameGeometry().width() + (variaveis_ ? variaveis_->width() + 10 : 0);
+        move(tela.x() + std::max(0, (tela.width() - largura_total) / 2),
+             tela.y() + std::max(0, (tela.height() - frameGeometry().height()) / 2));
+    }
     setFocus(Qt::ActiveWindowFocusReason);
     if (variaveis_ && !variaveis_->isVisible()) {
         variaveis_->move(frameGeometry().right() + 10, frameGeometry().top());
@@ -291,6 +300,8 @@ void JanelaExecucao::mostra_creditos() {
 
 void JanelaExecucao::mostra_informe() {
     const QSize original = size();
+    const QImage tela = superficie_->imagem_texto();
+    const QColor fundo = superficie_->fundo();
     const int altura0 = height();
     const double passo = std::max(1.0, altura0 / static_cast<double>(quadros_informe));
     double largura = width();
@@ -318,9 +329,10 @@ void JanelaExecucao::mostra_informe() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(quadro_informe_ms);
     }
-    // The notice ends with the window back at its size: a window shrunk to nothing could be
-    // neither seen nor closed for the rest of the run.
+    // The notice ends with the window and its screen as they were: a window shrunk to nothing
+    // (or left black) would show nothing of the rest of the run.
     setFixedSize(original);
+    superficie_->restaura(tela, fundo);
 }
 
 void JanelaExecucao::toca_som(double frequencia_hz, double duracao_ms) {

@@ -122,6 +122,7 @@ private:
     bool titulo_limpo_ = false;
     bool fechamento_agendado_ = false;
     bool fechada_ = false;
+    bool centrada_ = false;
 };
 
 }  // namespace zelvo

@@ -23,7 +23,9 @@ JanelaVariaveis::JanelaVariaveis(QWidget* parent) : QWidget(parent, Qt::Tool) {
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionMode(QAbstractItemView::NoSelection);
     tabela_->setFocusPolicy(Qt::NoFocus);
-    tabela_->horizontalHeader()->setStretchLastSection(true);
+    tabela_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tabela_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(tabela_);

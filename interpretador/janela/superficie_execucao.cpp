@@ -171,6 +171,12 @@ bool SuperficieExecucao::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
+void SuperficieExecucao::restaura(const QImage& imagem, QColor fundo) {
+    imagem_ = imagem;
+    fundo_ = fundo;
+    marca_sujo();
+}
+
 QRect SuperficieExecucao::geometria(const plataforma::RetanguloCelulas& r) const {
     return retangulo_pixels(r.topo, r.esquerda, r.base, r.direita).toRect();
 }

@@ -65,6 +65,9 @@ public:
 
     // INFORME's strokes: a line on the text screen in pixels.
     void traco(QPointF de, QPointF ate, QColor cor);
+    // Puts back a text screen kept earlier (INFORME draws its notice over the screen).
+    QColor fundo() const { return fundo_; }
+    void restaura(const QImage& imagem, QColor fundo);
 
     // Frames painted since the surface was built (the window's repaint rate is measured with it).
     long quadros_pintados() const { return quadros_pintados_; }

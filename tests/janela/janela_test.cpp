@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void ativacaixa_tres_caixas();
     void ativabotao_segundo_de_tres();
     void grafico_coordenada_e_grade();
+    void informe_breve_e_janela_de_volta();
 };
 
 void JanelaTest::teclas_data() {
@@ -400,6 +402,21 @@ void JanelaTest::grafico_coordenada_e_grade() {
         QCOMPARE(imagem.pixelColor(imagem.width() - 1, 0), QColor(Qt::black));
         QCOMPARE(imagem.pixelColor(imagem.width() - 2, 1), QColor(Qt::white));
     }
+}
+
+void JanelaTest::informe_breve_e_janela_de_volta() {
+    auto janela = abre("ROTINA\nESCREVA \"Antes\"\nINFORME\nESCREVA \"Depois\"\nPAUSA\nFIMROTINA\n");
+    const QSize tamanho = janela->size();
+    QElapsedTimer relogio;
+    relogio.start();
+    clica_inicio(*janela);
+    // The notice is bounded; afterwards the window and its screen are back and the run goes on.
+    QVERIFY(relogio.elapsed() < 3000);
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QCOMPARE(janela->size(), tamanho);
+    QVERIFY(tinta_na_linha(*janela, 1) > 0);
+    QVERIFY(tinta_na_linha(*janela, 2) > 0);
+    QCOMPARE(janela->superficie().imagem_texto().pixelColor(janela->width() - 5, janela->height() - 5), QColor(Qt::white));
 }
 
 }  // namespace zelvo
