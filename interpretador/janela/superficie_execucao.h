@@ -3,7 +3,6 @@
 // buttons, and the graphics area it lays out) as the interpreter sees them. It holds no run logic.
 
 #include <array>
-#include <memory>
 
 #include <QFont>
 #include <QImage>

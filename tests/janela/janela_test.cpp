@@ -91,6 +91,7 @@ private Q_SLOTS:
     void ativabotao_segundo_de_tres();
     void grafico_coordenada_e_grade();
     void informe_breve_e_janela_de_volta();
+    void lista_de_variaveis();
 };
 
 void JanelaTest::teclas_data() {
@@ -417,6 +418,32 @@ void JanelaTest::informe_breve_e_janela_de_volta() {
     QVERIFY(tinta_na_linha(*janela, 1) > 0);
     QVERIFY(tinta_na_linha(*janela, 2) > 0);
     QCOMPARE(janela->superficie().imagem_texto().pixelColor(janela->width() - 5, janela->height() - 5), QColor(Qt::white));
+}
+
+void JanelaTest::lista_de_variaveis() {
+    auto janela = abre(
+        "ROTINA\nDECLARE N NUMERICO\nDECLARE T CARACTERE\nDECLARE ARRANJO V[2] NUMERICO\n"
+        "DECLARE ARRANJO R[1] CARACTERE\nDECLARE IDADE CAIXADETEXTO(5,10,5,20) NUMERICO\n"
+        "N = 2.5\nT = \"olá\"\nV[2] = 7\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    janela->superficie().define_texto_caixa(1, "17");
+    Contexto& contexto = janela->interpretador()->contexto();
+    const std::vector<LinhaVariavel> esperado = {
+        {"N", "numérico", "2.5", true},
+        {"T", "caractere", plataforma::utf8_para_cp1252("\"olá\""), true},
+        {"V[1]", "numérico", "0", true},
+        {"V[2]", "numérico", "7", true},
+        {"R[1]", "caractere", "\"\"", true},
+        {"IDADE", "caixa de texto", "\"17\"", true},
+    };
+    const auto linhas = lista_variaveis(contexto, {});
+    QCOMPARE(linhas.size(), esperado.size());
+    for (std::size_t i = 0; i < esperado.size(); ++i) QVERIFY2(linhas[i] == esperado[i], esperado[i].nome.c_str());
+    // Against the previous list only what changed is marked.
+    auto anterior = linhas;
+    anterior[3].valor = "6";
+    const auto depois = lista_variaveis(contexto, anterior);
+    for (std::size_t i = 0; i < depois.size(); ++i) QCOMPARE(depois[i].mudou, i == 3);
 }
 
 }  // namespace zelvo
