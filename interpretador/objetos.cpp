@@ -62,10 +62,10 @@ void Interpretador::ativa_botao() {
         return;
     }
     // First pass: every button reads 0 until it is clicked; the next tick runs this line again.
-    TabelaVariaveis& variaveis = contexto_.variaveis;
-    for (int i = 1; i <= std::min(contexto_.qtd_botoes, Contexto::max_botoes); ++i)
-        variaveis.valores_numericas[static_cast<std::size_t>(contexto_.botoes[static_cast<std::size_t>(i)].variavel_botao)] =
-            Decimal{};
+    for (int i = 1; i <= std::min(contexto_.qtd_botoes, Contexto::max_botoes); ++i) {
+        const int variavel = contexto_.botoes[static_cast<std::size_t>(i)].variavel_botao;
+        contexto_.variaveis.valores_numericas[static_cast<std::size_t>(variavel)] = Decimal{};
+    }
     e_.espera_botao = e_.reentrada_timer = e_.aguardando_tecla = true;
     e_.botao_pressionado = false;
     espera(e_.linha_atual - 1);

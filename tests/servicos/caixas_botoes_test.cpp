@@ -157,7 +157,8 @@ TEST(BotaoDeComando, LimitesDaTabelaEDasVariaveis) {
     EXPECT_EQ(c.qtd_botoes, 1);
 
     Contexto d;
-    for (int i = 1; i <= 21; ++i) EXPECT_EQ(Botao_de_comando(d, "B" + std::to_string(i) + " BOTAODECOMANDO(1,1,2,9,\"x\")"), i);
+    for (int i = 1; i <= 21; ++i)
+        EXPECT_EQ(Botao_de_comando(d, "B" + std::to_string(i) + " BOTAODECOMANDO(1,1,2,9,\"x\")"), i);
     EXPECT_EQ(d.botoes[21].variavel_botao, 26);
     EXPECT_EQ(codigo_de([&] { Botao_de_comando(d, "B22 BOTAODECOMANDO(1,1,2,9,\"x\")"); }), 54);
     EXPECT_EQ(d.qtd_botoes, 21);
