@@ -92,6 +92,7 @@ private Q_SLOTS:
     void grafico_coordenada_e_grade();
     void informe_breve_e_janela_de_volta();
     void lista_de_variaveis();
+    void som_espera_a_duracao();
 };
 
 void JanelaTest::teclas_data() {
@@ -444,6 +445,20 @@ void JanelaTest::lista_de_variaveis() {
     anterior[3].valor = "6";
     const auto depois = lista_variaveis(contexto, anterior);
     for (std::size_t i = 0; i < depois.size(); ++i) QCOMPARE(depois[i].mudou, i == 3);
+}
+
+void JanelaTest::som_espera_a_duracao() {
+    // With or without an audio device the run waits the tone's duration, and the window stays
+    // responsive meanwhile.
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nSOM 440, 300\nX = 1\nPAUSA\nFIMROTINA\n");
+    QElapsedTimer relogio;
+    relogio.start();
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->cedido());
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->aguarda_tecla(), 5000);
+    QVERIFY(relogio.elapsed() >= 290);
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("1"));
 }
 
 }  // namespace zelvo
