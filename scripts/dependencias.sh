@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (only those that are missing).
 set -euo pipefail
-pacotes=(g++ cmake make libgtest-dev qt6-base-dev fonts-liberation poppler-utils)
+pacotes=(g++ cmake make libgtest-dev
+  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev fonts-liberation fonts-dejavu-core
+  xvfb xdotool poppler-utils imagemagick)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltam+=("$p")

@@ -15,6 +15,7 @@
 
 #include "editor/arquivo_programa.h"
 #include "editor/estruturacao.h"
+#include "imagem_janela.h"
 #include "interpretador/conducao.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
@@ -30,14 +31,15 @@ constexpr int saida_sem_entrada = 3;
 constexpr int saida_tempo = 4;
 
 const char* const ajuda =
-    "Uso: zelvo-exec [--timeout SEGUNDOS] [--passo] PROGRAMA.alg\n"
+    "Uso: zelvo-exec [--timeout SEGUNDOS] [--passo] [--png ARQUIVO] PROGRAMA.alg\n"
     "     zelvo-exec --estruturar [--margem N] PROGRAMA.alg\n"
     "\n"
     "Executa um programa Zelvo sem janela, com o mesmo interpretador do zelvo.\n"
     "\n"
     "  --timeout SEGUNDOS  interrompe a execução depois desse tempo (saída 4)\n"
     "  --passo             executa passo a passo (cada linha espera uma tecla)\n"
-    "  --png ARQUIVO       imagem da janela de execução (ainda não disponível)\n"
+    "  --png ARQUIVO       grava a imagem da janela de execução como a execução a deixou\n"
+    "                      (tela de texto, área gráfica da frente, caixas e botões)\n"
     "  --estruturar        não executa: escreve na saída padrão o texto estruturado do\n"
     "                      programa, como o comando Estruturar do editor (Windows-1252,\n"
     "                      linhas terminadas em CR LF)\n"
@@ -185,6 +187,7 @@ int main(int argc, char** argv) {
     bool passo = false;
     bool estruturar = false;
     int margem = -1;
+    std::string png;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -211,8 +214,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--passo") {
             passo = true;
         } else if (arg == "--png") {
-            std::fputs("zelvo-exec: --png ainda não está disponível nesta versão\n", stderr);
-            return saida_uso;
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fputs("zelvo-exec: --png espera o nome do arquivo da imagem\n", stderr);
+                return saida_uso;
+            }
+            png = argv[++i];
         } else if (!arg.empty() && arg[0] == '-' ) {
             std::fprintf(stderr, "zelvo-exec: opção desconhecida: %s\n%s", arg.c_str(), ajuda);
             return saida_uso;
@@ -239,10 +245,15 @@ int main(int argc, char** argv) {
     }
 
     zelvo::plataforma::SuperficiesMemoria superficies;
+    // Qt starts only for the picture: a plain run stays quick to start.
+    std::unique_ptr<zelvo::ImagemJanela> imagem;
+    if (!png.empty()) imagem = std::make_unique<zelvo::ImagemJanela>();
     HospedeiroExec hospedeiro;
     zelvo::GeradorAleatorio gerador(static_cast<std::uint64_t>(std::time(nullptr)) ^
                                     (static_cast<std::uint64_t>(::getpid()) << 32));
-    zelvo::Interpretador interpretador(superficies, hospedeiro, gerador);
+    zelvo::Interpretador interpretador(
+        imagem ? imagem->superficies(superficies.tela) : zelvo::plataforma::Superficies(superficies), hospedeiro,
+        gerador);
     interpretador.define_programa(zelvo::plataforma::texto_de_arquivo(*bytes),
                                   std::filesystem::absolute(programa).parent_path());
     interpretador.define_passo_a_passo(passo);
@@ -268,5 +279,9 @@ int main(int argc, char** argv) {
     }
     interpretador_ativo = nullptr;
     mostra(superficies.tela, hospedeiro);
+    if (imagem && !imagem->grava(png)) {
+        std::fprintf(stderr, "zelvo-exec: não foi possível gravar a imagem: %s\n", png.c_str());
+        return saida_uso;
+    }
     return status;
 }

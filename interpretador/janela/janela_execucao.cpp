@@ -1,0 +1,350 @@
+// The execution window: building it, the start click, timers, keys, hand-backs and the end.
+#include "interpretador/janela/janela_execucao.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QThread>
+
+#include "interpretador/janela/area_grafica_janela.h"
+#include "interpretador/janela/icone_inicio.h"
+#include "interpretador/janela/janela_variaveis.h"
+#include "interpretador/janela/painel_fim.h"
+#include "interpretador/janela/superficie_execucao.h"
+#include "interpretador/janela/teclas.h"
+#include "plataforma/codificacao.h"
+#include "plataforma/qt/fonte_execucao.h"
+#include "plataforma/qt/tom.h"
+#include "servicos/caixas_botoes.h"
+#include "servicos/cores.h"
+
+namespace zelvo {
+
+namespace {
+
+constexpr int intervalo_timer1_ms = 150;
+// A run that has had the thread this long gives it back, so that the window repaints and
+// stays closable.
+constexpr qint64 fatia_ms = 20;
+// INFORME shrinks the window in about this many frames (the original stepped one pixel at a
+// time, which froze the window for seconds).
+constexpr int quadros_informe = 45;
+constexpr int quadro_informe_ms = 16;
+
+const char* const texto_creditos =
+    "Zelvo — ambiente de ensino de lógica de programação.\n\n"
+    "Interpretador, janela de execução e editor escritos pela equipe do Zelvo,\n"
+    "com Qt e C++.\n\n"
+    "Obrigado por aprender e ensinar com o Zelvo!";
+
+QString de_cp1252(std::string_view texto) { return QString::fromUtf8(plataforma::cp1252_para_utf8(texto)); }
+
+}  // namespace
+
+JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta, const QString& nome,
+                               const ConfiguracaoExecucao& configuracao, QWidget* parent)
+    : QWidget(parent),
+      fonte_(plataforma::fonte_execucao(
+          configuracao.familia_fonte.isEmpty() ? plataforma::familia_execucao() : configuracao.familia_fonte,
+          configuracao.tamanho_fonte_execucao)),
+      nome_(nome),
+      passo_a_passo_(configuracao.passo_a_passo),
+      gerador_(QRandomGenerator::global()->generate64()) {
+    QPalette cores = palette();
+    cores.setColor(QPalette::Window, Qt::white);
+    setPalette(cores);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setWindowTitle(nome_);
+
+    superficie_ = new SuperficieExecucao(fonte_, this);
+    setFixedSize(superficie_->size());
+
+    interpretador_ = std::make_unique<Interpretador>(superficie_->superficies(), *this, gerador_);
+    interpretador_->define_programa(std::move(programa), std::move(pasta));
+    interpretador_->define_passo_a_passo(passo_a_passo_);
+
+    // The start control near the top-left corner: a picture and the label beside it.
+    const int lado_icone = 32;
+    imagem1_ = new QLabel(this);
+    imagem1_->setPixmap(desenha_icone_inicio(lado_icone, false));
+    imagem2_ = new QLabel(this);
+    imagem2_->setPixmap(desenha_icone_inicio(lado_icone, true));
+    for (QLabel* imagem : {imagem1_, imagem2_}) imagem->setGeometry(10, 10, lado_icone, lado_icone);
+    imagem2_->hide();
+    rotulo_inicio_ = new QLabel(QStringLiteral("Clique aqui para iniciar"), this);
+    QFont fonte_rotulo(QStringLiteral("Liberation Sans"));
+    fonte_rotulo.setStyleHint(QFont::SansSerif);
+    fonte_rotulo.setPointSize(11);
+    fonte_rotulo.setBold(true);
+    rotulo_inicio_->setFont(fonte_rotulo);
+    rotulo_inicio_->adjustSize();
+    rotulo_inicio_->move(10 + lado_icone + 8, 10 + (lado_icone - rotulo_inicio_->height()) / 2);
+    for (QLabel* alvo : {rotulo_inicio_, imagem1_, imagem2_}) {
+        alvo->setCursor(Qt::PointingHandCursor);
+        alvo->setMouseTracking(true);
+        alvo->installEventFilter(this);
+    }
+
+    painel_fim_ = new PainelFim(this);
+    connect(painel_fim_, &PainelFim::confirmado, this, [this] { chama([](Interpretador& i) { i.confirma_fim(); }); });
+
+    connect(superficie_, &SuperficieExecucao::botao_clicado, this, [this](int slot) {
+        // The click hands the keyboard back to the window, as the hidden resume control would.
+        setFocus(Qt::OtherFocusReason);
+        chama([slot](Interpretador& i) { i.clica_botao(slot); });
+    });
+
+    connect(superficie_, &SuperficieExecucao::enter_na_caixa, this, [this](int slot) {
+        if (!interpretador_) return;
+        const int proxima = proxima_caixa(slot, interpretador_->contexto().qtd_caixas);
+        if (proxima != 0) {
+            superficie_->foca_caixa(proxima);
+            return;
+        }
+        // The keyboard comes back to the window, which resumes the run.
+        setFocus(Qt::OtherFocusReason);
+        chama([](Interpretador& i) { i.retoma_objetos(); });
+    });
+    connect(&superficie_->area_grafica(), &AreaGraficaJanela::mouse_movido, this, [this](double mx, double my) {
+        if (interpretador_)
+            superficie_->area_grafica().define_coordenada(de_cp1252(interpretador_->grafico().texto_coordenada(mx, my)));
+    });
+
+    if (passo_a_passo_) variaveis_ = new JanelaVariaveis(this);
+
+    continuacao_.setSingleShot(true);
+    connect(&continuacao_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { i.continua(); }); });
+
+    timer1_.setInterval(intervalo_timer1_ms);
+    connect(&timer1_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { i.tique(); }); });
+    timer1_.start();
+}
+
+JanelaExecucao::~JanelaExecucao() {
+    if (interpretador_ && !interpretador_->encerrado()) interpretador_->abandona();
+    // The run draws on the surface: it goes first.
+    interpretador_.reset();
+}
+
+void JanelaExecucao::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!centrada_ && isWindow() && screen()) {
+        // Centred on the screen, room left on the right for the variables window in step mode.
+        centrada_ = true;
+        const QRect tela = screen()->availableGeometry();
+        const int largura_total = frameGeometry().width() + (variaveis_ ? variaveis_->width() + 10 : 0);
+        move(tela.x() + std::max(0, (tela.width() - largura_total) / 2),
+             tela.y() + std::max(0, (tela.height() - frameGeometry().height()) / 2));
+    }
+    setFocus(Qt::ActiveWindowFocusReason);
+    if (variaveis_ && !variaveis_->isVisible()) {
+        variaveis_->move(frameGeometry().right() + 10, frameGeometry().top());
+        variaveis_->show();
+        activateWindow();
+    }
+}
+
+void JanelaExecucao::inicia() {
+    if (!interpretador_ || !rotulo_inicio_->isVisible()) return;
+    destaque_armado_ = false;
+    for (QLabel* alvo : {rotulo_inicio_, imagem1_, imagem2_}) alvo->hide();
+    setFocus(Qt::OtherFocusReason);
+    chama([](Interpretador& i) { i.inicia(); });
+}
+
+void JanelaExecucao::chama(const std::function<void(Interpretador&)>& entrada) {
+    if (!interpretador_) return;
+    ++profundidade_;
+    desde_o_laco_.start();
+    entrada(*interpretador_);
+    // Keys that came while the run was handed back, in their order.
+    while (!teclas_pendentes_.empty() && !interpretador_->cedido() && !interpretador_->encerrado()) {
+        const Tecla tecla = teclas_pendentes_.front();
+        teclas_pendentes_.pop_front();
+        entrega(tecla);
+    }
+    --profundidade_;
+    depois_da_chamada();
+}
+
+void JanelaExecucao::depois_da_chamada() {
+    // A message box (CREDITOS) nests entries: the outermost one acts.
+    if (profundidade_ > 0 || !interpretador_) return;
+    if (relatorio_) {
+        const plataforma::RelatorioErro relatorio = *relatorio_;
+        relatorio_.reset();
+        Q_EMIT erro_relatado(relatorio);
+    }
+    if (fechada_) {
+        libera_execucao();
+        return;
+    }
+    if (variaveis_) variaveis_->atualiza(interpretador_->contexto());
+    if (interpretador_->encerrado()) {
+        if (!fechamento_agendado_) {
+            fechamento_agendado_ = true;
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
+        return;
+    }
+    if (interpretador_->cedido() && !continuacao_.isActive()) continuacao_.start(interpretador_->atraso_pedido());
+}
+
+void JanelaExecucao::entrega(const Tecla& tecla) {
+    interpretador_->tecla_baixada(tecla.codigo);
+    if (tecla.caractere) interpretador_->tecla_pressionada(*tecla.caractere);
+}
+
+void JanelaExecucao::keyPressEvent(QKeyEvent* evento) {
+    // While a text box has the keyboard, keys that it leaves alone are not the run's.
+    if (qobject_cast<QLineEdit*>(focusWidget())) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    const Tecla tecla{codigo_tecla_windows(evento->key(), evento->text()), caractere_tecla(evento->key(), evento->text())};
+    if (!interpretador_ || (tecla.codigo == 0 && !tecla.caractere)) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    if (interpretador_->cedido() || continuacao_.isActive() || profundidade_ > 0) {
+        teclas_pendentes_.push_back(tecla);
+        return;
+    }
+    chama([this, tecla](Interpretador&) { entrega(tecla); });
+}
+
+void JanelaExecucao::closeEvent(QCloseEvent* evento) {
+    if (interpretador_ && !interpretador_->encerrado()) interpretador_->abandona();
+    timer1_.stop();
+    continuacao_.stop();
+    teclas_pendentes_.clear();
+    if (tom_) tom_->para();
+    if (variaveis_) variaveis_->close();
+    const bool ja_fechada = fechada_;
+    fechada_ = fechamento_agendado_ = true;
+    QWidget::closeEvent(evento);
+    // Inside a nested entry the run is still on the stack: it is released when that returns.
+    if (profundidade_ == 0) libera_execucao();
+    if (!ja_fechada) Q_EMIT execucao_encerrada();
+}
+
+void JanelaExecucao::libera_execucao() { interpretador_.reset(); }
+
+bool JanelaExecucao::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == rotulo_inicio_ || objeto == imagem1_ || objeto == imagem2_) {
+        if (evento->type() == QEvent::Enter || evento->type() == QEvent::MouseMove) {
+            mostra_destaque(true);
+            // Not passed on: the window's own mouse move would switch the plain picture back.
+            return evento->type() == QEvent::MouseMove;
+        }
+        if (evento->type() == QEvent::MouseButtonPress && objeto != imagem1_ &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            inicia();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void JanelaExecucao::mouseMoveEvent(QMouseEvent* evento) {
+    mostra_destaque(false);
+    QWidget::mouseMoveEvent(evento);
+}
+
+void JanelaExecucao::mostra_destaque(bool destacado) {
+    if (!destaque_armado_) return;
+    imagem1_->setVisible(!destacado);
+    imagem2_->setVisible(destacado);
+}
+
+void JanelaExecucao::mostra_execucao() {
+    if (!titulo_limpo_) {
+        titulo_limpo_ = true;
+        setWindowTitle(QString());
+    }
+    if (isMinimized()) showNormal();
+}
+
+void JanelaExecucao::define_titulo(std::string_view titulo) { setWindowTitle(de_cp1252(titulo)); }
+
+void JanelaExecucao::mostra_painel_fim() {
+    timer1_.stop();
+    painel_fim_->adjustSize();
+    painel_fim_->move((width() - painel_fim_->width()) / 2, (height() - painel_fim_->height()) / 2);
+    painel_fim_->show();
+    painel_fim_->raise();
+    painel_fim_->botao_ok()->setFocus(Qt::OtherFocusReason);
+}
+
+void JanelaExecucao::encerra_execucao() {
+    // The window closes once the entry that ended the run has returned (depois_da_chamada).
+}
+
+void JanelaExecucao::relata_erro(const plataforma::RelatorioErro& relatorio) { relatorio_ = relatorio; }
+
+void JanelaExecucao::mostra_creditos() {
+    QMessageBox::information(this, QStringLiteral("Créditos"), QString::fromUtf8(texto_creditos));
+}
+
+void JanelaExecucao::mostra_informe() {
+    const QSize original = size();
+    const QImage tela = superficie_->imagem_texto();
+    const QColor fundo = superficie_->fundo();
+    const int altura0 = height();
+    const double passo = std::max(1.0, altura0 / static_cast<double>(quadros_informe));
+    double largura = width();
+    int azul = 255;
+    superficie_->define_fundo(cor_da_paleta(0));
+    superficie_->limpa();
+    auto* aleatorio = QRandomGenerator::global();
+    for (double h = altura0; h >= 0; h -= passo) {
+        largura = std::max(1.0, largura - 1.5 * passo);
+        azul -= static_cast<int>(passo);
+        if (azul < 1) azul = 255;
+        const plataforma::Cor amarelo{255, 255, static_cast<std::uint8_t>(azul)};
+        superficie_->escreve(1, 1, "Zelvo [Interpretador de solu\xE7\xF5" "es]", amarelo);
+        superficie_->escreve(2, 1, "Feito com carinho pela equipe do Zelvo.", amarelo);
+        for (int i = 0; i < 16; ++i) {
+            const QPointF de(aleatorio->bounded(std::max(1, width())), aleatorio->bounded(std::max(1, height())));
+            const QPointF ate = de + QPointF(i % 2 == 0 ? 400 : -400, 400);
+            const double fator = (i / 2) % 2 == 0 ? 4 : 3;
+            const int indice = static_cast<int>(std::lround(aleatorio->generateDouble() * fator));
+            const plataforma::Cor c = cor_da_paleta(indice);
+            superficie_->traco(de, ate, QColor(c.r, c.g, c.b));
+        }
+        setFixedSize(static_cast<int>(largura), std::max(1, static_cast<int>(h)));
+        superficie_->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(quadro_informe_ms);
+    }
+    // The notice ends with the window and its screen as they were: a window shrunk to nothing
+    // (or left black) would show nothing of the rest of the run.
+    setFixedSize(original);
+    superficie_->restaura(tela, fundo);
+}
+
+void JanelaExecucao::toca_som(double frequencia_hz, double duracao_ms) {
+    if (!tom_) tom_ = std::make_unique<plataforma::Tom>();
+    tom_->toca(frequencia_hz, duracao_ms);
+}
+
+bool JanelaExecucao::deve_ceder() { return desde_o_laco_.elapsed() >= fatia_ms; }
+
+plataforma::Data JanelaExecucao::hoje() {
+    const QDate d = QDate::currentDate();
+    return {d.day(), d.month(), d.year()};
+}
+
+}  // namespace zelvo

@@ -1,0 +1,31 @@
+#pragma once
+// JanelaVariaveis: the step mode's small "Variáveis" window beside the execution window.
+
+#include <vector>
+
+#include <QWidget>
+
+#include "interpretador/janela/lista_variaveis.h"
+
+class QTableWidget;
+
+namespace zelvo {
+
+class Contexto;
+
+// Read-only: shows the declared variables and their values, the ones the last step changed
+// highlighted.
+class JanelaVariaveis : public QWidget {
+    Q_OBJECT
+public:
+    explicit JanelaVariaveis(QWidget* parent);
+
+    void atualiza(Contexto& contexto);
+    const std::vector<LinhaVariavel>& linhas() const { return linhas_; }
+
+private:
+    QTableWidget* tabela_ = nullptr;
+    std::vector<LinhaVariavel> linhas_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,20 @@
+#pragma once
+// What the interpreter is told about a key of the window: its Windows virtual-key code and its
+// Windows-1252 character.
+
+#include <optional>
+
+#include <QString>
+
+namespace zelvo {
+
+// Key-down code: letters give their capital's code, digits 48..57, Enter 13, Esc 27,
+// Backspace 8, space 32, arrows 37..40, F1..F12 112..123; another key with a character gives
+// the character's Windows-1252 code; 0 when it has neither.
+int codigo_tecla_windows(int tecla_qt, const QString& texto);
+
+// Key-press character: Enter 13, Backspace 8, Esc 27, else the typed character in Windows-1252
+// ('?' when it has none there); nothing for keys that type nothing (shift, arrows, F keys).
+std::optional<unsigned char> caractere_tecla(int tecla_qt, const QString& texto);
+
+}  // namespace zelvo

@@ -1,0 +1,467 @@
+// The execution window driven by real key and mouse events on the offscreen platform.
+#include <memory>
+#include <string>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "expressoes/contexto.h"
+#include "interpretador/janela/area_grafica_janela.h"
+#include "interpretador/janela/camada_grafica.h"
+#include "interpretador/janela/janela_execucao.h"
+#include "interpretador/janela/janela_variaveis.h"
+#include "interpretador/janela/lista_variaveis.h"
+#include "interpretador/janela/painel_fim.h"
+#include "interpretador/janela/superficie_execucao.h"
+#include "interpretador/janela/teclas.h"
+#include "plataforma/codificacao.h"
+
+Q_DECLARE_METATYPE(zelvo::plataforma::RelatorioErro)
+
+namespace zelvo {
+namespace {
+
+std::unique_ptr<JanelaExecucao> abre(const std::string& programa_utf8, bool passo = false) {
+    ConfiguracaoExecucao configuracao;
+    configuracao.passo_a_passo = passo;
+    auto janela = std::make_unique<JanelaExecucao>(plataforma::utf8_para_cp1252(programa_utf8),
+                                                   std::filesystem::path{}, QStringLiteral("teste.alg"), configuracao);
+    janela->show();
+    return janela;
+}
+
+QString numero(JanelaExecucao& janela, const char* nome) {
+    const TabelaVariaveis& t = janela.interpretador()->contexto().variaveis;
+    return QString::fromStdString(t.valores_numericas[static_cast<std::size_t>(t.procura_numerica(nome))].texto_aparado());
+}
+
+std::string texto(JanelaExecucao& janela, const char* nome) {
+    const TabelaVariaveis& t = janela.interpretador()->contexto().variaveis;
+    return t.valores_caracteres[static_cast<std::size_t>(t.procura_caractere(nome))];
+}
+
+// Pixels of text row `linha` (1-based) that are not the white background.
+int tinta_na_linha(JanelaExecucao& janela, int linha, int colunas = 80) {
+    const SuperficieExecucao& s = janela.superficie();
+    const QImage& imagem = s.imagem_texto();
+    int tinta = 0;
+    const int y0 = static_cast<int>((linha - 1) * s.altura_linha());
+    const int x1 = std::min(imagem.width(), static_cast<int>(colunas * s.largura_coluna()));
+    for (int y = y0; y < y0 + static_cast<int>(s.altura_linha()); ++y)
+        for (int x = 0; x < x1; ++x)
+            if (imagem.pixel(x, y) != qRgb(255, 255, 255)) ++tinta;
+    return tinta;
+}
+
+// Typed text, one key press per character (QTest::keyClicks knows only ASCII).
+void digita(QWidget* alvo, const QString& texto) {
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) QTest::keyClick(alvo, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void clica_inicio(JanelaExecucao& janela) { QTest::mouseClick(janela.rotulo_inicio(), Qt::LeftButton); }
+
+}  // namespace
+
+class JanelaTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<plataforma::RelatorioErro>(); }
+
+    void teclas_data();
+    void teclas();
+    void janela_pronta_e_inicio();
+    void receba_com_backspace_e_enter();
+    void pausa_espera_uma_tecla();
+    void passo_a_passo_uma_linha_por_tecla();
+    void ftecla();
+    void painel_fim_ok_fecha();
+    void erro_fecha_e_emite_relatorio();
+    void fechar_no_meio_de_um_laco();
+    void teclas_durante_atrase_chegam_depois();
+    void imagem_da_janela();
+    void ativacaixa_tres_caixas();
+    void ativabotao_segundo_de_tres();
+    void grafico_coordenada_e_grade();
+    void informe_breve_e_janela_de_volta();
+    void lista_de_variaveis();
+    void som_espera_a_duracao();
+};
+
+void JanelaTest::teclas_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<int>("caractere");  // -1: none
+    QTest::newRow("letra") << int(Qt::Key_A) << "a" << 65 << int('a');
+    QTest::newRow("maiuscula") << int(Qt::Key_A) << "A" << 65 << int('A');
+    QTest::newRow("digito") << int(Qt::Key_7) << "7" << 55 << int('7');
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << 13 << 13;
+    QTest::newRow("enter teclado numerico") << int(Qt::Key_Enter) << "\r" << 13 << 13;
+    QTest::newRow("esc") << int(Qt::Key_Escape) << "\x1b" << 27 << 27;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << 8 << 8;
+    QTest::newRow("espaco") << int(Qt::Key_Space) << " " << 32 << 32;
+    QTest::newRow("seta esquerda") << int(Qt::Key_Left) << "" << 37 << -1;
+    QTest::newRow("seta abaixo") << int(Qt::Key_Down) << "" << 40 << -1;
+    QTest::newRow("F1") << int(Qt::Key_F1) << "" << 112 << -1;
+    QTest::newRow("F12") << int(Qt::Key_F12) << "" << 123 << -1;
+    QTest::newRow("cedilha") << int(Qt::Key_Ccedilla) << QString::fromUtf8("ç") << 0xE7 << 0xE7;
+    QTest::newRow("euro") << int(Qt::Key_unknown) << QString::fromUtf8("€") << 0x80 << 0x80;
+    QTest::newRow("fora do cp1252") << int(Qt::Key_unknown) << QString::fromUtf8("ω") << int('?') << int('?');
+    QTest::newRow("shift") << int(Qt::Key_Shift) << "" << 0 << -1;
+}
+
+void JanelaTest::teclas() {
+    QFETCH(int, tecla);
+    QFETCH(QString, texto);
+    QFETCH(int, codigo);
+    QFETCH(int, caractere);
+    QCOMPARE(codigo_tecla_windows(tecla, texto), codigo);
+    const auto c = caractere_tecla(tecla, texto);
+    QCOMPARE(c ? int(*c) : -1, caractere);
+}
+
+void JanelaTest::janela_pronta_e_inicio() {
+    auto janela = abre("ROTINA\nESCREVA \"Ola\"\nPAUSA\nFIMROTINA\n");
+    QCOMPARE(janela->windowTitle(), QStringLiteral("teste.alg"));
+    // 81 "X" by 29 rows of the font.
+    const QFontMetricsF m(janela->superficie().font());
+    QCOMPARE(janela->width(), int(std::ceil(m.horizontalAdvance(QString(81, QLatin1Char('X'))))));
+    QCOMPARE(janela->height(), int(std::ceil(29 * m.height())));
+    QVERIFY(janela->rotulo_inicio()->isVisible());
+    QCOMPARE(janela->rotulo_inicio()->text(), QStringLiteral("Clique aqui para iniciar"));
+    // The hover look: over the label the highlighted picture, over the window the plain one.
+    QTest::mouseMove(janela->rotulo_inicio());
+    QTRY_VERIFY(janela->imagem_inicio(2)->isVisible());
+    QVERIFY(!janela->imagem_inicio(1)->isVisible());
+    QTest::mouseMove(janela.get(), QPoint(janela->width() / 2, janela->height() / 2));
+    QTRY_VERIFY(janela->imagem_inicio(1)->isVisible());
+    // Keys before the start do nothing.
+    QTest::keyClick(janela.get(), Qt::Key_A);
+    QCOMPARE(tinta_na_linha(*janela, 1), 0);
+
+    clica_inicio(*janela);
+    QVERIFY(!janela->rotulo_inicio()->isVisible());
+    QVERIFY(!janela->imagem_inicio(1)->isVisible() && !janela->imagem_inicio(2)->isVisible());
+    QCOMPARE(janela->windowTitle(), QString());
+    QVERIFY(tinta_na_linha(*janela, 1) > 0);
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    // After the start the pictures stay hidden.
+    QTest::mouseMove(janela.get(), QPoint(20, 20));
+    QVERIFY(!janela->imagem_inicio(1)->isVisible() && !janela->imagem_inicio(2)->isVisible());
+}
+
+void JanelaTest::receba_com_backspace_e_enter() {
+    const std::string programa =
+        "ROTINA\nDECLARE NOME CARACTERE\nDECLARE N NUMERICO\nRECEBA \"Nome: \", NOME\nRECEBA N\nPAUSA\nFIMROTINA\n";
+    auto janela = abre(programa);
+    clica_inicio(*janela);
+    QTest::keyClicks(janela.get(), "Anx");
+    QTest::keyClick(janela.get(), Qt::Key_Backspace);
+    digita(janela.get(), QString::fromUtf8("ão"));
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    QCOMPARE(texto(*janela, "NOME"), plataforma::utf8_para_cp1252("Anão"));
+    QTest::keyClicks(janela.get(), "12.5");
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    QCOMPARE(numero(*janela, "N"), QStringLiteral("12.5"));
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+
+    // The erase leaves nothing behind: the screen is the same as when the text is typed straight.
+    auto direta = abre(programa);
+    clica_inicio(*direta);
+    digita(direta.get(), QString::fromUtf8("Anão"));
+    QTest::keyClick(direta.get(), Qt::Key_Return);
+    QTest::keyClicks(direta.get(), "12.5");
+    QTest::keyClick(direta.get(), Qt::Key_Return);
+    QCOMPARE(janela->superficie().imagem_texto(), direta->superficie().imagem_texto());
+}
+
+void JanelaTest::pausa_espera_uma_tecla() {
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nX = 1\nPAUSA\nX = 2\nPAUSA\nX = 3\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("1"));
+    QTest::qWait(200);  // ticks do not end a key wait
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("1"));
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("2"));
+    // A key without a character (an arrow) is no key press.
+    QTest::keyClick(janela.get(), Qt::Key_Left);
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("2"));
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("3"));
+}
+
+void JanelaTest::passo_a_passo_uma_linha_por_tecla() {
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nX = 5\nX = X + 1\nFIMROTINA\n", true);
+    QVERIFY(janela->janela_variaveis());
+    QTRY_VERIFY(janela->janela_variaveis()->isVisible());
+    clica_inicio(*janela);
+    // The first line waits with the bar on row 25.
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(tinta_na_linha(*janela, 25) > 0);
+    QTest::keyClick(janela.get(), Qt::Key_A);  // runs DECLARE
+    const auto& linhas = janela->janela_variaveis()->linhas();
+    QCOMPARE(linhas.size(), std::size_t(1));
+    QCOMPARE(linhas[0].nome, std::string("X"));
+    QCOMPARE(linhas[0].valor, std::string("0"));
+    QTest::keyClick(janela.get(), Qt::Key_A);  // X = 5
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("5"));
+    QCOMPARE(janela->janela_variaveis()->linhas()[0].valor, std::string("5"));
+    QVERIFY(janela->janela_variaveis()->linhas()[0].mudou);
+    QTest::keyClick(janela.get(), Qt::Key_A);  // X = X + 1
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("6"));
+    QTest::keyClick(janela.get(), Qt::Key_A);  // FIMROTINA
+    QVERIFY(janela->painel_fim()->isVisible());
+    QVERIFY(!janela->janela_variaveis()->linhas()[0].mudou);
+}
+
+void JanelaTest::ftecla() {
+    auto janela = abre("ROTINA\nDECLARE K, N NUMERICO\nK = FTECLA\nN = FTECLA\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->aguarda_ftecla());
+    // A key before the tick is stored; the next FTECLA with no key stores 0.
+    QTest::keyClick(janela.get(), Qt::Key_A);
+    QTRY_COMPARE_WITH_TIMEOUT(numero(*janela, "K"), QStringLiteral("65"), 2000);
+    QVERIFY(janela->interpretador()->aguarda_ftecla());
+    QTRY_VERIFY_WITH_TIMEOUT(!janela->interpretador()->aguarda_ftecla(), 2000);
+    QCOMPARE(numero(*janela, "N"), QStringLiteral("0"));
+}
+
+void JanelaTest::painel_fim_ok_fecha() {
+    auto janela = abre("ROTINA\nESCREVA \"fim\"\nFIMROTINA\n");
+    QSignalSpy encerrada(janela.get(), &JanelaExecucao::execucao_encerrada);
+    clica_inicio(*janela);
+    PainelFim* painel = janela->painel_fim();
+    QVERIFY(painel->isVisible());
+    QVERIFY(std::abs(painel->geometry().center().x() - janela->width() / 2) <= 1);
+    QVERIFY(std::abs(painel->geometry().center().y() - janela->height() / 2) <= 1);
+    // Keys and ticks leave the panel where it is.
+    QTest::keyClick(janela.get(), Qt::Key_A);
+    QTest::qWait(350);
+    QVERIFY(painel->isVisible() && janela->isVisible());
+    QTest::mouseClick(painel->botao_ok(), Qt::LeftButton);
+    QTRY_VERIFY(!janela->isVisible());
+    QCOMPARE(encerrada.count(), 1);
+    QVERIFY(janela->run_liberado());
+}
+
+void JanelaTest::erro_fecha_e_emite_relatorio() {
+    auto janela = abre("ROTINA\nESCREVA \"antes\"\n  ESCREVA NADA  \nFIMROTINA\n");
+    QSignalSpy erro(janela.get(), &JanelaExecucao::erro_relatado);
+    QSignalSpy encerrada(janela.get(), &JanelaExecucao::execucao_encerrada);
+    clica_inicio(*janela);
+    QCOMPARE(erro.count(), 1);
+    const auto relatorio = erro.at(0).at(0).value<plataforma::RelatorioErro>();
+    QCOMPARE(relatorio.codigo, 32);
+    QCOMPARE(relatorio.numero_linha, 3);
+    QCOMPARE(relatorio.texto_linha, std::string("ESCREVA NADA"));
+    QTRY_VERIFY(!janela->isVisible());
+    QCOMPARE(encerrada.count(), 1);
+}
+
+void JanelaTest::fechar_no_meio_de_um_laco() {
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\n[VOLTA]\nX = X + 1\nVAPARA VOLTA\nFIMROTINA\n");
+    QSignalSpy encerrada(janela.get(), &JanelaExecucao::execucao_encerrada);
+    clica_inicio(*janela);
+    // The loop hands the window back: timers run and the screen repaints meanwhile.
+    const long quadros = janela->superficie().quadros_pintados();
+    janela->superficie().escreve(1, 1, "*", {0, 0, 0});
+    janela->superficie().atualiza();
+    QTRY_VERIFY(janela->superficie().quadros_pintados() > quadros);
+    QVERIFY(janela->interpretador()->cedido());
+    QTest::keyClick(janela.get(), Qt::Key_A);  // queued while handed back, harmless
+    const QString antes = numero(*janela, "X");
+    QTest::qWait(50);
+    QVERIFY(numero(*janela, "X") != antes);
+    janela->close();
+    QCOMPARE(encerrada.count(), 1);
+    QVERIFY(janela->run_liberado());
+    QTest::qWait(100);  // no continuation runs after the close
+    QVERIFY(janela->run_liberado());
+}
+
+void JanelaTest::teclas_durante_atrase_chegam_depois() {
+    auto janela = abre("ROTINA\nDECLARE N NUMERICO\nATRASE 300\nRECEBA N\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->cedido());
+    QTest::keyClicks(janela.get(), "42");
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    QVERIFY(janela->interpretador()->cedido());
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->aguarda_tecla(), 3000);
+    QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
+}
+
+void JanelaTest::imagem_da_janela() {
+    auto janela = abre(
+        "ROTINA\nDECLARE NOME CARACTERE\nMOLDURA 1, 1, 3, 40, AMARELO\nPOSICIONE 2, 3\n"
+        "ESCREVA \"Bem-vindo ao Zelvo!\"\nPOSICIONE 5, 1\nCORTEXTO AZUL\nRECEBA \"Qual é o seu nome? \", NOME\n"
+        "ESCREVA \"Olá, \", NOME\nFIMROTINA\n");
+    clica_inicio(*janela);
+    digita(janela.get(), QString::fromUtf8("Conceição"));
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    QVERIFY(janela->painel_fim()->isVisible());
+    const QImage imagem = janela->grab().toImage();
+    QCOMPARE(imagem.size(), janela->size());
+    const QString arquivo = qEnvironmentVariable("ZELVO_IMAGEM_TESTE");
+    if (!arquivo.isEmpty()) QVERIFY(imagem.save(arquivo));
+    // The yellow frame, blue text on rows 5 and 6, the end panel in the middle.
+    const SuperficieExecucao& s = janela->superficie();
+    QCOMPARE(imagem.pixelColor(int(s.largura_coluna() * 20), int(s.altura_linha() * 0.5)), QColor(255, 255, 0));
+    int azul = 0;
+    for (int x = 0; x < int(s.largura_coluna() * 30); ++x)
+        for (int y = int(s.altura_linha() * 4); y < int(s.altura_linha() * 6); ++y)
+            if (imagem.pixelColor(x, y).blue() > 100 && imagem.pixelColor(x, y).red() < 100) ++azul;
+    QVERIFY(azul > 50);
+}
+
+void JanelaTest::ativacaixa_tres_caixas() {
+    auto janela = abre(
+        "ROTINA\nDECLARE A CAIXADETEXTO(5,10,5,20) NUMERICO\nDECLARE B CAIXADETEXTO(7,10,7,20) CARACTERE\n"
+        "DECLARE C CAIXADETEXTO(9,10,9,20) NUMERICO\nDECLARE S NUMERICO\nDECLARE T CARACTERE\nATIVACAIXA\n"
+        "S = A + C\nT = B\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    SuperficieExecucao& s = janela->superficie();
+    QLineEdit* caixas[] = {s.caixa(1), s.caixa(2), s.caixa(3)};
+    for (QLineEdit* c : caixas) QVERIFY(c && c->isVisible());
+    QCOMPARE(caixas[0]->geometry().topLeft(), QPoint(int(std::lround(9 * s.largura_coluna())), int(std::lround(4 * s.altura_linha()))));
+    QCOMPARE(caixas[0]->font().pointSizeF(), s.font().pointSizeF() * 0.8);
+    QTRY_VERIFY(janela->interpretador()->aguarda_caixas());
+    QCOMPARE(janela->focusWidget(), caixas[0]);
+    QTest::keyClicks(caixas[0], "17");
+    QTest::keyClick(caixas[0], Qt::Key_Return);
+    QCOMPARE(janela->focusWidget(), caixas[1]);
+    QVERIFY(janela->interpretador()->aguarda_caixas());
+    digita(caixas[1], QString::fromUtf8("maçã"));
+    QTest::keyClick(caixas[1], Qt::Key_Return);
+    QCOMPARE(janela->focusWidget(), caixas[2]);
+    QTest::keyClicks(caixas[2], "3");
+    QTest::keyClick(caixas[2], Qt::Key_Return);
+    // Enter in the last box resumes the run, and the keyboard is the window's again.
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QCOMPARE(numero(*janela, "S"), QStringLiteral("20"));
+    QCOMPARE(texto(*janela, "T"), plataforma::utf8_para_cp1252("maçã"));
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QVERIFY(janela->painel_fim()->isVisible());
+}
+
+void JanelaTest::ativabotao_segundo_de_tres() {
+    auto janela = abre(
+        "ROTINA\nDECLARE UM BOTAODECOMANDO(20,2,21,10,\"Um\")\nDECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\n"
+        "DECLARE TRES BOTAODECOMANDO(20,22,21,30,\"Três\")\nATIVABOTAO\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    SuperficieExecucao& s = janela->superficie();
+    QCOMPARE(s.botao(3)->text(), QString::fromUtf8("Três"));
+    QCOMPARE(s.botao(2)->font().pointSize(), 9);
+    QTRY_VERIFY(janela->interpretador()->aguarda_botao());
+    QTest::mouseClick(s.botao(2), Qt::LeftButton);
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QCOMPARE(numero(*janela, "UM"), QStringLiteral("0"));
+    QCOMPARE(numero(*janela, "DOIS"), QStringLiteral("1"));
+    QCOMPARE(numero(*janela, "TRES"), QStringLiteral("0"));
+    // The keyboard stayed with the window: the PAUSA takes the next key.
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QVERIFY(janela->painel_fim()->isVisible());
+}
+
+void JanelaTest::grafico_coordenada_e_grade() {
+    auto janela = abre("ROTINA\nGRAFICO\nPONTO 10,10\nPAUSA\nFIMROTINA\n");
+    AreaGraficaJanela& area = janela->superficie().area_grafica();
+    QVERIFY(!area.caixa_grade()->isVisible());
+    clica_inicio(*janela);
+    QVERIFY(area.visivel() && area.caixa_grade()->isVisible());
+    QCOMPARE(area.caixa_grade()->text(), QStringLiteral("Grade"));
+    const CamadaGrafica& simples = area.camada(plataforma::Camada::Simples);
+    const CamadaGrafica& grade = area.camada(plataforma::Camada::Grade);
+    // Layout: side 0.85 x the window's height, left edge at width - 1.045 x side.
+    QCOMPARE(area.lado(), std::lround(0.85 * janela->height()));
+    QCOMPARE(simples.width(), int(area.lado()) + 1);  // coordinates 0..side inclusive
+    QCOMPARE(simples.x(), int(std::lround(janela->width() - 1.045 * area.lado())));
+    QCOMPARE(grade.geometry(), simples.geometry());
+    const QPoint centro = simples.geometry().center();
+    QCOMPARE(janela->childAt(centro), &simples);
+
+    const int meio = int(area.lado() / 2);
+    QTest::mouseMove(const_cast<CamadaGrafica*>(&simples), QPoint(meio, meio));
+    QTRY_COMPARE(area.rotulo_coordenada()->text(), QStringLiteral("( 0.0 , 0.0 )"));
+    QTest::mouseMove(const_cast<CamadaGrafica*>(&simples), QPoint(1, 1));
+    // (1, 1) is a pixel in from the corner: -9.96 and 9.96 shown with one decimal.
+    QTRY_COMPARE(area.rotulo_coordenada()->text(), QStringLiteral("( -10.0 , 10.0 )"));
+
+    // A click on "Grade" puts the grid layer in front.
+    QTest::mouseClick(area.caixa_grade(), Qt::LeftButton, {}, QPoint(5, area.caixa_grade()->height() / 2));
+    QVERIFY(area.grade_marcada());
+    QCOMPARE(janela->childAt(centro), &grade);
+    // The point at (10, 10) is in the top-right corner of both layers.
+    for (const CamadaGrafica* c : {&simples, &grade}) {
+        const QImage& imagem = c->imagem();
+        QCOMPARE(imagem.pixelColor(imagem.width() - 1, 0), QColor(Qt::black));
+        QCOMPARE(imagem.pixelColor(imagem.width() - 2, 1), QColor(Qt::white));
+    }
+}
+
+void JanelaTest::informe_breve_e_janela_de_volta() {
+    auto janela = abre("ROTINA\nESCREVA \"Antes\"\nINFORME\nESCREVA \"Depois\"\nPAUSA\nFIMROTINA\n");
+    const QSize tamanho = janela->size();
+    QElapsedTimer relogio;
+    relogio.start();
+    clica_inicio(*janela);
+    // The notice is bounded; afterwards the window and its screen are back and the run goes on.
+    QVERIFY(relogio.elapsed() < 3000);
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QCOMPARE(janela->size(), tamanho);
+    QVERIFY(tinta_na_linha(*janela, 1) > 0);
+    QVERIFY(tinta_na_linha(*janela, 2) > 0);
+    QCOMPARE(janela->superficie().imagem_texto().pixelColor(janela->width() - 5, janela->height() - 5), QColor(Qt::white));
+}
+
+void JanelaTest::lista_de_variaveis() {
+    auto janela = abre(
+        "ROTINA\nDECLARE N NUMERICO\nDECLARE T CARACTERE\nDECLARE ARRANJO V[2] NUMERICO\n"
+        "DECLARE ARRANJO R[1] CARACTERE\nDECLARE IDADE CAIXADETEXTO(5,10,5,20) NUMERICO\n"
+        "N = 2.5\nT = \"olá\"\nV[2] = 7\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    janela->superficie().define_texto_caixa(1, "17");
+    Contexto& contexto = janela->interpretador()->contexto();
+    const std::vector<LinhaVariavel> esperado = {
+        {"N", "numérico", "2.5", true},
+        {"T", "caractere", plataforma::utf8_para_cp1252("\"olá\""), true},
+        {"V[1]", "numérico", "0", true},
+        {"V[2]", "numérico", "7", true},
+        {"R[1]", "caractere", "\"\"", true},
+        {"IDADE", "caixa de texto", "\"17\"", true},
+    };
+    const auto linhas = lista_variaveis(contexto, {});
+    QCOMPARE(linhas.size(), esperado.size());
+    for (std::size_t i = 0; i < esperado.size(); ++i) QVERIFY2(linhas[i] == esperado[i], esperado[i].nome.c_str());
+    // Against the previous list only what changed is marked.
+    auto anterior = linhas;
+    anterior[3].valor = "6";
+    const auto depois = lista_variaveis(contexto, anterior);
+    for (std::size_t i = 0; i < depois.size(); ++i) QCOMPARE(depois[i].mudou, i == 3);
+}
+
+void JanelaTest::som_espera_a_duracao() {
+    // With or without an audio device the run waits the tone's duration, and the window stays
+    // responsive meanwhile.
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nSOM 440, 300\nX = 1\nPAUSA\nFIMROTINA\n");
+    QElapsedTimer relogio;
+    relogio.start();
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->cedido());
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->aguarda_tecla(), 5000);
+    QVERIFY(relogio.elapsed() >= 290);
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("1"));
+}
+
+}  // namespace zelvo
+
+QTEST_MAIN(zelvo::JanelaTest)
+#include "janela_test.moc"
