@@ -58,6 +58,7 @@ void Interpretador::chame(const Decodificada& d) {
     const auto conteudo = nome.empty() ? std::nullopt : plataforma::le_arquivo(plataforma::resolve_nome(pasta_, nome));
     if (!conteudo) falha(70, nome);
     programa_ = plataforma::texto_de_arquivo(*conteudo);
+    pontos_parada_.clear();
     e_.em_execucao = false;
     reiniciar_ = true;
 }

@@ -182,6 +182,10 @@ void Interpretador::prepara_execucao() {
     decodificadas_.resize(n);
     decodificadas_seja_.resize(n);
     destinos_.assign(n, 0);
+    parada_.assign(pontos_parada_.empty() ? 0 : n, false);
+    for (int i = 1; !pontos_parada_.empty() && i <= tabela_.total_linhas; ++i)
+        parada_[static_cast<std::size_t>(i)] =
+            std::find(pontos_parada_.begin(), pontos_parada_.end(), tabela_.numero(i)) != pontos_parada_.end();
     hospedeiro_.minimiza_editor();
 }
 
@@ -262,6 +266,11 @@ void Interpretador::executa_linhas() {
         if (em_seja) --e_.linha_atual;
         const Decodificada& d = decodifica(e_.linha_atual, em_seja);
 
+        if (!modo_passo_a_passo_ && !parada_.empty() && parada_[static_cast<std::size_t>(e_.linha_atual)]) {
+            // A breakpoint: from here on the run goes step by step, starting with the bar.
+            modo_passo_a_passo_ = true;
+            e_.aviso_passo = true;
+        }
         if (modo_passo_a_passo_) {
             if (e_.aviso_passo) {
                 tela_.preenche(24, 0, 25, 79.5, cor_da_paleta(15));

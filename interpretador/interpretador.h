@@ -41,6 +41,12 @@ public:
     // names are resolved against.
     void define_programa(std::string texto, std::filesystem::path pasta = {});
     void define_passo_a_passo(bool ligado) { modo_passo_a_passo_ = ligado; }
+    // Breakpoints: source line numbers (as the error report gives them). A run not in step mode
+    // switches to it before the first statement of a marked line. CHAME clears them: they name
+    // lines of the program that was loaded first.
+    void define_pontos_parada(std::vector<int> numeros_de_linha) { pontos_parada_ = std::move(numeros_de_linha); }
+    // Step mode is on: asked from the start, or reached at a breakpoint.
+    bool passo_a_passo() const { return modo_passo_a_passo_; }
 
     // The start click: split the text and run until the program waits or ends.
     void inicia();
@@ -209,6 +215,8 @@ private:
     std::string programa_;
     std::filesystem::path pasta_;
     bool modo_passo_a_passo_ = false;
+    std::vector<int> pontos_parada_;
+    std::vector<bool> parada_;  // per program line, built by the pre-pass from pontos_parada_
 
     TabelaLinhas tabela_;
     std::vector<std::unique_ptr<Decodificada>> decodificadas_;

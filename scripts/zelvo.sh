@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Zelvo. Until the editor window exists this opens the
-# execution window on a program (the welcome example by default).
+# Installs what is missing, builds and starts Zelvo: the editor on the program given, or on the
+# welcome example.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$raiz/build-release" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF >/dev/null
 cmake --build "$raiz/build-release" -j"$(nproc)" >/dev/null
 if [ $# -gt 0 ]; then
-  exec "$raiz/build-release/apps/zelvo/zelvo" --executar "$@"
+  exec "$raiz/build-release/apps/zelvo/zelvo" "$@"
 fi
-exec "$raiz/build-release/apps/zelvo/zelvo"
+exec "$raiz/build-release/apps/zelvo/zelvo" "$raiz/build-release/apps/zelvo/exemplos/boas_vindas.alg"

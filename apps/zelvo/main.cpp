@@ -1,5 +1,6 @@
-// zelvo: opens the execution window on a program (`--executar PROGRAMA.alg [--passo]`), or on the
-// welcome example when started without arguments. The run's end closes the program.
+// zelvo: the editor (after the splash window) on an optional program file, or, with
+// `--executar PROGRAMA.alg [--passo]`, the execution window alone on a program (the run's end
+// closes the program).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,25 +9,37 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
 
+#include "apps/zelvo/execucao_editor.h"
+#include "apps/zelvo/janela_abertura.h"
+#include "editor/janela/janela_editor.h"
 #include "interpretador/janela/janela_execucao.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
 
+namespace zelvo {
 namespace {
 
 constexpr int saida_erro = 1;
 constexpr int saida_uso = 2;
 
 const char* const uso =
-    "Uso: zelvo [--executar PROGRAMA.alg [--passo]]\n"
+    "Uso: zelvo [--sem-abertura] [PROGRAMA.alg]\n"
+    "     zelvo --executar [PROGRAMA.alg] [--passo]\n"
     "\n"
-    "  --executar PROGRAMA.alg  abre a janela de execução com o programa\n"
-    "  --passo                  executa passo a passo (cada linha espera uma tecla)\n"
+    "  PROGRAMA.alg             abre o editor com o programa (sem ele: um programa novo)\n"
+    "  --sem-abertura           abre o editor sem a janela de abertura\n"
+    "  --executar PROGRAMA.alg  só a janela de execução com o programa, sem o editor\n"
+    "                           (sem PROGRAMA.alg: o exemplo de boas-vindas)\n"
+    "  --passo                  com --executar: passo a passo (cada linha espera uma tecla)\n"
     "\n"
-    "Sem argumentos, abre o exemplo de boas-vindas.\n";
+    "No editor, F9 executa o programa e F8 executa passo a passo; um clique na coluna\n"
+    "dos números de linha marca (ou desmarca) um ponto de parada.\n";
 
 // The examples folder: beside the executable in the build tree, or the installed data folder.
 std::optional<std::filesystem::path> exemplo_boas_vindas() {
@@ -51,17 +64,72 @@ int mensagem_ilegivel(const QString& nome) {
     return saida_uso;
 }
 
+// ZELVO_MEDE_INICIO set: once the editor has painted and the events that followed are handled,
+// print the milliseconds since main began and quit (the start-up benchmark reads it).
+class MedidorInicio : public QObject {
+public:
+    MedidorInicio(const QElapsedTimer& relogio, QObject* parent) : QObject(parent), relogio_(relogio) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && !medido_) {
+            medido_ = true;
+            QTimer::singleShot(0, this, [this] {
+                std::printf("inicio_ms=%.1f\n", static_cast<double>(relogio_.nsecsElapsed()) / 1e6);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    const QElapsedTimer& relogio_;
+    bool medido_ = false;
+};
+
+int abre_editor(QApplication& aplicacao, const QString& linha_de_comando, bool com_abertura,
+                const QElapsedTimer& relogio) {
+    // The editor's end ends the program; the splash closing before the editor opens does not.
+    aplicacao.setQuitOnLastWindowClosed(false);
+    const auto abre = [&aplicacao, &relogio](const QString& linha) {
+        auto* editor = new editor::JanelaEditor(linha);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        new ExecucaoEditor(*editor);
+        QObject::connect(editor, &QObject::destroyed, &aplicacao, &QCoreApplication::quit);
+        if (qEnvironmentVariableIsSet("ZELVO_MEDE_INICIO"))
+            editor->findChild<QPlainTextEdit*>()->viewport()->installEventFilter(new MedidorInicio(relogio, editor));
+        editor->showMaximized();
+    };
+    if (com_abertura) {
+        auto* abertura = new JanelaAbertura(linha_de_comando);
+        abertura->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(abertura, &JanelaAbertura::terminada, &aplicacao, abre);
+        abertura->show();
+    } else {
+        abre(linha_de_comando);
+    }
+    return aplicacao.exec();
+}
+
 }  // namespace
 
+}  // namespace zelvo
+
+using namespace zelvo;
+
 int main(int argc, char** argv) {
+    QElapsedTimer relogio;
+    relogio.start();
     qInstallMessageHandler(filtra_avisos);
     QApplication aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("Zelvo"));
-    // The run's end decides the exit status (an error report is 1), not the last window closing.
-    aplicacao.setQuitOnLastWindowClosed(false);
 
+    bool executar = false;
     std::optional<std::filesystem::path> programa;
     bool passo = false;
+    bool com_abertura = true;
+    QStringList caminho;  // a path with blanks may come split into several arguments
     const QStringList argumentos = aplicacao.arguments();
     for (qsizetype i = 1; i < argumentos.size(); ++i) {
         const QString& arg = argumentos[i];
@@ -69,36 +137,55 @@ int main(int argc, char** argv) {
             std::fputs(uso, stdout);
             return 0;
         }
-        if (arg == QStringLiteral("--executar") && i + 1 < argumentos.size() && !programa) {
-            programa = std::filesystem::path(argumentos[++i].toStdString());
+        if (arg == QStringLiteral("--executar") && !executar) {
+            executar = true;
+            if (i + 1 < argumentos.size() && !argumentos[i + 1].startsWith(QStringLiteral("--")))
+                programa = std::filesystem::path(argumentos[++i].toStdString());
         } else if (arg == QStringLiteral("--passo")) {
             passo = true;
+        } else if (arg == QStringLiteral("--sem-abertura")) {
+            com_abertura = false;
+        } else if (!arg.startsWith(QStringLiteral("--"))) {
+            caminho.append(arg);
         } else {
             std::fprintf(stderr, "zelvo: argumento inesperado: %s\n%s", arg.toLocal8Bit().constData(), uso);
             return saida_uso;
         }
     }
+    if (!executar) {
+        if (passo) {
+            std::fprintf(stderr, "zelvo: --passo só vale com --executar\n%s", uso);
+            return saida_uso;
+        }
+        return abre_editor(aplicacao, caminho.join(QLatin1Char(' ')), com_abertura, relogio);
+    }
+    if (!caminho.isEmpty()) {
+        std::fprintf(stderr, "zelvo: argumento inesperado: %s\n%s", caminho.first().toLocal8Bit().constData(), uso);
+        return saida_uso;
+    }
+    // The run's end decides the exit status (an error report is 1), not the last window closing.
+    aplicacao.setQuitOnLastWindowClosed(false);
     if (!programa) {
         programa = exemplo_boas_vindas();
         if (!programa) return mensagem_ilegivel(QStringLiteral("exemplos/boas_vindas.alg"));
     }
-    const auto bytes = zelvo::plataforma::le_arquivo(*programa);
+    const auto bytes = plataforma::le_arquivo(*programa);
     if (!bytes) return mensagem_ilegivel(QString::fromStdString(programa->string()));
 
-    zelvo::ConfiguracaoExecucao configuracao;
+    ConfiguracaoExecucao configuracao;
     configuracao.passo_a_passo = passo;
-    auto* janela = new zelvo::JanelaExecucao(zelvo::plataforma::texto_de_arquivo(*bytes),
+    auto* janela = new JanelaExecucao(plataforma::texto_de_arquivo(*bytes),
                                              std::filesystem::absolute(*programa).parent_path(),
                                              QString::fromStdString(programa->filename().string()), configuracao);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     int status = 0;
-    QObject::connect(janela, &zelvo::JanelaExecucao::erro_relatado, [&status](const zelvo::plataforma::RelatorioErro& r) {
-        const std::string texto = zelvo::plataforma::cp1252_para_utf8(r.rotulo_linha() + "\n" + r.rotulo_erro() +
+    QObject::connect(janela, &JanelaExecucao::erro_relatado, [&status](const plataforma::RelatorioErro& r) {
+        const std::string texto = plataforma::cp1252_para_utf8(r.rotulo_linha() + "\n" + r.rotulo_erro() +
                                                                       "\n" + r.texto_linha + "\n");
         std::fwrite(texto.data(), 1, texto.size(), stderr);
         status = saida_erro;
     });
-    QObject::connect(janela, &zelvo::JanelaExecucao::execucao_encerrada, &aplicacao,
+    QObject::connect(janela, &JanelaExecucao::execucao_encerrada, &aplicacao,
                      [&status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     janela->show();
     return aplicacao.exec();

@@ -9,7 +9,13 @@
 
 namespace zelvo::editor {
 
+namespace {
+// The block's user state that marks a breakpoint (Qt's default is -1).
+constexpr int estado_ponto_parada = 1;
+}  // namespace
+
 AreaTexto::AreaTexto(QWidget* parent) : QPlainTextEdit(parent), numeros_(new NumerosLinha(this)) {
+    numeros_->setObjectName(QStringLiteral("numeros"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(this, &QPlainTextEdit::blockCountChanged, this, &AreaTexto::ajusta_margem);
     connect(this, &QPlainTextEdit::updateRequest, this, &AreaTexto::atualiza_numeros);
@@ -48,6 +54,14 @@ void AreaTexto::pinta_numeros(QPaintEvent* evento) {
     while (bloco.isValid() && topo <= evento->rect().bottom()) {
         const int altura = qRound(blockBoundingRect(bloco).height());
         if (bloco.isVisible() && topo + altura >= evento->rect().top()) {
+            if (bloco.userState() == estado_ponto_parada) {
+                const int diametro = std::max(6, fontMetrics().height() - 6);
+                pintor.setRenderHint(QPainter::Antialiasing, true);
+                pintor.setPen(Qt::NoPen);
+                pintor.setBrush(QColor(210, 0, 0));
+                pintor.drawEllipse(3, topo + (fontMetrics().height() - diametro) / 2, diametro, diametro);
+                pintor.setRenderHint(QPainter::Antialiasing, false);
+            }
             pintor.setPen(bloco.blockNumber() == atual ? QColor(0, 0, 0) : QColor(128, 128, 128));
             pintor.drawText(0, topo, numeros_->width() - 6, fontMetrics().height(), Qt::AlignRight,
                             QString::number(bloco.blockNumber() + 1));
@@ -55,6 +69,44 @@ void AreaTexto::pinta_numeros(QPaintEvent* evento) {
         bloco = bloco.next();
         topo += altura;
     }
+}
+
+void AreaTexto::clique_numeros(int y) {
+    QTextBlock bloco = firstVisibleBlock();
+    int topo = qRound(blockBoundingGeometry(bloco).translated(contentOffset()).top());
+    while (bloco.isValid() && topo <= y) {
+        const int altura = qRound(blockBoundingRect(bloco).height());
+        if (bloco.isVisible() && y < topo + altura) {
+            alterna_ponto_parada(bloco.blockNumber() + 1);
+            return;
+        }
+        bloco = bloco.next();
+        topo += altura;
+    }
+}
+
+void AreaTexto::alterna_ponto_parada(int numero_linha) {
+    QTextBlock bloco = document()->findBlockByNumber(numero_linha - 1);
+    if (!bloco.isValid()) return;
+    // The user state is no edit: neither the undo stack nor the modified flag see it.
+    bloco.setUserState(bloco.userState() == estado_ponto_parada ? -1 : estado_ponto_parada);
+    numeros_->update();
+}
+
+std::vector<int> AreaTexto::pontos_parada() const {
+    std::vector<int> numeros;
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
+        if (b.userState() == estado_ponto_parada) numeros.push_back(b.blockNumber() + 1);
+    return numeros;
+}
+
+void AreaTexto::define_pontos_parada(const std::vector<int>& numeros_linha) {
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) b.setUserState(-1);
+    for (const int n : numeros_linha) {
+        QTextBlock bloco = document()->findBlockByNumber(n - 1);
+        if (bloco.isValid()) bloco.setUserState(estado_ponto_parada);
+    }
+    numeros_->update();
 }
 
 int AreaTexto::codigo_windows(int tecla_qt) {

@@ -1,8 +1,10 @@
 #pragma once
-// AreaTexto: the program text area of the editor, with its line-number gutter; reports key and
-// mouse-button releases the way the editor's status and modified-flag rules need them.
+// AreaTexto: the program text area of the editor, with its line-number gutter (a click there
+// toggles a breakpoint); reports key and mouse-button releases the way the editor's status and
+// modified-flag rules need them.
 
 #include <QPlainTextEdit>
+#include <vector>
 
 namespace zelvo::editor {
 
@@ -15,6 +17,14 @@ public:
 
     int largura_numeros() const;
     void pinta_numeros(QPaintEvent* evento);
+    // A click in the gutter at height `y` (viewport coordinates).
+    void clique_numeros(int y);
+
+    // Breakpoints, by line number from 1. They live on the text blocks, so they follow their
+    // line when lines are inserted or removed above it; a new text has none.
+    void alterna_ponto_parada(int numero_linha);
+    std::vector<int> pontos_parada() const;
+    void define_pontos_parada(const std::vector<int>& numeros_linha);
 
     // The Windows virtual-key code of a Qt key where the editor's rules tell keys apart
     // (navigation and F2 to F9, letters, digits, Enter, modifiers); 0 for the rest.

@@ -26,6 +26,7 @@
 #include "editor/janela/conversao.h"
 #include "editor/janela/dialogos_qt.h"
 #include "editor/janela/janela_localizar.h"
+#include "editor/janela/janela_sobre.h"
 #include "editor/janela/janela_substituir.h"
 #include "editor/janela/painel_erro.h"
 #include "editor/linha_de_comando.h"
@@ -141,6 +142,8 @@ JanelaEditor::JanelaEditor(const QString& caminho_da_linha_de_comando, std::uniq
 JanelaEditor::~JanelaEditor() = default;
 
 QString JanelaEditor::nome_arquivo() const { return QString::fromStdString(estado_.caminho()); }
+
+std::vector<int> JanelaEditor::pontos_parada() const { return area_->pontos_parada(); }
 
 QString JanelaEditor::pasta_programa() const {
     return QFileInfo(QString::fromStdString(estado_.caminho())).absolutePath();
@@ -266,8 +269,9 @@ void JanelaEditor::monta_menus() {
             &QAction::triggered, this, [this] { inicia_monitor(QStringLiteral("pmemonitor")); });
     ferr->addSeparator();
     connect(acao(ferr, "mnsobre", QStringLiteral("Sobre...")), &QAction::triggered, this, [this] {
-        dialogos_->mensagem(this, Dialogos::Tipo::Informacao, QStringLiteral("Sobre o Zelvo"),
-                            QStringLiteral("Zelvo\r\n\r\nAmbiente de ensino de lógica de programação."));
+        auto* sobre = new JanelaSobre(this);
+        sobre->setAttribute(Qt::WA_DeleteOnClose);
+        sobre->open();
     });
 
     auto* fim = barra->addAction(QStringLiteral("Sair"));
@@ -499,6 +503,8 @@ void JanelaEditor::mostra_texto(const Estruturado& estruturado) {
     const QTextCursor antes = area_->textCursor();
     const int linha = antes.blockNumber();
     const int no_texto = std::max(0, antes.positionInBlock() - brancos_iniciais(antes.block().text()));
+    // Structuring keeps the lines in place but replaces the blocks that hold the breakpoints.
+    const std::vector<int> pontos = area_->pontos_parada();
 
     atualizando_ = true;
     area_->setUpdatesEnabled(false);
@@ -510,6 +516,7 @@ void JanelaEditor::mostra_texto(const Estruturado& estruturado) {
         cursor.insertText(de_cp1252(std::string_view(estruturado.texto).substr(s.inicio, s.tamanho)),
                           formato(cor(s.cor)));
     cursor.endEditBlock();
+    area_->define_pontos_parada(pontos);
     area_->setUpdatesEnabled(true);
     atualizando_ = false;
     linha_alterada_ = false;

@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "editor/estado_editor.h"
 #include "editor/estruturacao.h"
@@ -39,6 +40,8 @@ public:
     int tamanho_fonte_execucao() const { return tamanho_fonte_execucao_; }
 
     bool arquivo_salvo() const { return estado_.arquivo_salvo(); }
+    // The lines marked in the gutter (from 1), for a run started with Executar.
+    std::vector<int> pontos_parada() const;
     int margem() const { return margem_; }
     AreaTexto* area_texto() const { return area_; }
     PainelErro* painel_erro() const { return painel_; }
@@ -50,12 +53,12 @@ public:
     static QColor cor(Cor cor);
     static QColor cor_erro() { return {255, 0, 0}; }
 
-signals:
+Q_SIGNALS:
     // Executar (F9, `passo` false) and Executar passo-a-passo (F8, `passo` true): the whole text
     // for the execution window, with "\n" line ends.
     void executar(const QString& texto, bool passo);
 
-public slots:
+public Q_SLOTS:
     // An error report ended the run: the panel, the reported line in red, the editor back.
     void mostra_erro(const zelvo::plataforma::RelatorioErro& relatorio);
     // Every path that ends a run: the editor comes back maximised.

@@ -1,6 +1,6 @@
 #pragma once
 // NumerosLinha: the gutter beside the editor text that shows line numbers (the error panel
-// names lines by number).
+// names lines by number) and breakpoints, toggled by a click.
 
 #include <QWidget>
 
@@ -15,6 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
     AreaTexto* area_;

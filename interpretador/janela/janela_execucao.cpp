@@ -23,6 +23,8 @@
 #include "interpretador/janela/superficie_execucao.h"
 #include "interpretador/janela/teclas.h"
 #include "plataforma/codificacao.h"
+#include "plataforma/impressora.h"
+#include "plataforma/qt/fabrica_impressora.h"
 #include "plataforma/qt/fonte_execucao.h"
 #include "plataforma/qt/tom.h"
 #include "servicos/caixas_botoes.h"
@@ -74,6 +76,7 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     interpretador_ = std::make_unique<Interpretador>(superficie_->superficies(), *this, gerador_);
     interpretador_->define_programa(std::move(programa), std::move(pasta));
     interpretador_->define_passo_a_passo(passo_a_passo_);
+    interpretador_->define_pontos_parada(configuracao.pontos_parada);
 
     // The start control near the top-left corner: a picture and the label beside it.
     const int lado_icone = 32;
@@ -149,11 +152,20 @@ void JanelaExecucao::showEvent(QShowEvent* evento) {
              tela.y() + std::max(0, (tela.height() - frameGeometry().height()) / 2));
     }
     setFocus(Qt::ActiveWindowFocusReason);
-    if (variaveis_ && !variaveis_->isVisible()) {
-        variaveis_->move(frameGeometry().right() + 10, frameGeometry().top());
-        variaveis_->show();
-        activateWindow();
+    mostra_variaveis();
+}
+
+void JanelaExecucao::mostra_variaveis() {
+    if (!variaveis_ || variaveis_->isVisible() || !isVisible()) return;
+    int x = frameGeometry().right() + 10;
+    if (screen()) {
+        // A breakpoint opens it late, beside a window centred for itself alone: keep it on screen.
+        const QRect tela = screen()->availableGeometry();
+        if (x + variaveis_->width() > tela.right()) x = std::max(tela.x(), tela.right() - variaveis_->width());
     }
+    variaveis_->move(x, frameGeometry().top());
+    variaveis_->show();
+    activateWindow();
 }
 
 void JanelaExecucao::inicia() {
@@ -190,6 +202,11 @@ void JanelaExecucao::depois_da_chamada() {
     if (fechada_) {
         libera_execucao();
         return;
+    }
+    if (!variaveis_ && interpretador_->passo_a_passo()) {
+        // A breakpoint turned the run to step mode.
+        variaveis_ = new JanelaVariaveis(this);
+        mostra_variaveis();
     }
     if (variaveis_) variaveis_->atualiza(interpretador_->contexto());
     if (interpretador_->encerrado()) {
@@ -338,6 +355,16 @@ void JanelaExecucao::mostra_informe() {
 void JanelaExecucao::toca_som(double frequencia_hz, double duracao_ms) {
     if (!tom_) tom_ = std::make_unique<plataforma::Tom>();
     tom_->toca(frequencia_hz, duracao_ms);
+}
+
+void JanelaExecucao::minimiza_editor() { Q_EMIT editor_deve_minimizar(); }
+
+plataforma::Impressora* JanelaExecucao::impressora() {
+    // Made at the first printing statement: finding the system's printers takes time that a
+    // run without printing should not pay.
+    if (!impressora_)
+        impressora_ = plataforma::cria_impressora(plataforma::SemEscolha::PadraoOuPdf, {}, fonte_.family().toStdString());
+    return impressora_.get();
 }
 
 bool JanelaExecucao::deve_ceder() { return desde_o_laco_.elapsed() >= fatia_ms; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -22,6 +23,7 @@ class QLabel;
 namespace zelvo {
 
 namespace plataforma {
+class Impressora;
 class Tom;
 }
 class JanelaVariaveis;
@@ -33,6 +35,7 @@ struct ConfiguracaoExecucao {
     QString familia_fonte;            // empty: the execution font of this machine
     int tamanho_fonte_execucao = 14;  // the window draws at this size minus 2
     bool passo_a_passo = false;
+    std::vector<int> pontos_parada;  // source line numbers where the run turns to step mode
 };
 
 class JanelaExecucao : public QWidget, public plataforma::Hospedeiro {
@@ -67,12 +70,16 @@ public:
     void toca_som(double frequencia_hz, double duracao_ms) override;
     bool deve_ceder() override;
     plataforma::Data hoje() override;
+    void minimiza_editor() override;
+    plataforma::Impressora* impressora() override;
 
 Q_SIGNALS:
     // The run stopped with an error report; the window closes right after.
     void erro_relatado(const zelvo::plataforma::RelatorioErro& relatorio);
     // The window closed and released its run (however the run ended).
     void execucao_encerrada();
+    // The program passed its pre-pass and runs: the editor that started it steps aside.
+    void editor_deve_minimizar();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -95,12 +102,15 @@ private:
     void entrega(const Tecla& tecla);
     void mostra_destaque(bool destacado);
     void libera_execucao();
+    void mostra_variaveis();
 
     QFont fonte_;
     QString nome_;
     bool passo_a_passo_ = false;
     SuperficieExecucao* superficie_ = nullptr;
     GeradorAleatorio gerador_;
+    // Declared before the run: the run's end (its destructor) may still hand a document over.
+    std::unique_ptr<plataforma::Impressora> impressora_;
     std::unique_ptr<Interpretador> interpretador_;
 
     QLabel* rotulo_inicio_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <csignal>
 #include <deque>
+#include <vector>
 #include <sys/resource.h>
 
 #include "editor/janela/area_texto.h"
@@ -301,6 +302,51 @@ private slots:
         QCOMPARE(area->textCursor().positionInBlock(), 15);  // still after "x"
         area->undo();
         QCOMPARE(area->toPlainText(), QStringLiteral("rotina\nse x=1 entao\nescreva x\nfimse\nfimrotina"));
+    }
+
+    void pontos_de_parada_na_coluna_dos_numeros() {
+        escreve(arquivo("p.alg"), "ROTINA\r\nDECLARE X NUMERICO\r\nX = 1\r\nESCREVA X\r\nFIMROTINA\r\n");
+        auto janela = cria(arquivo("p.alg"));
+        auto* area = janela->area_texto();
+        auto* numeros = area->findChild<QWidget*>(QStringLiteral("numeros"));
+        QVERIFY(numeros);
+        QTest::qWaitForWindowExposed(janela.get());
+        const auto clica = [&](int linha) {
+            const QTextBlock bloco = area->document()->findBlockByNumber(linha - 1);
+            QTest::mouseClick(numeros, Qt::LeftButton, {}, QPoint(numeros->width() / 2, area->cursorRect(QTextCursor(bloco)).center().y()));
+        };
+        using Linhas = std::vector<int>;
+        clica(3);
+        QCOMPARE(janela->pontos_parada(), Linhas{3});
+        // The red dot beside the number.
+        const QImage imagem = numeros->grab().toImage();
+        const int y = area->cursorRect(QTextCursor(area->document()->findBlockByNumber(2))).center().y();
+        bool vermelho = false;
+        for (int x = 0; x < numeros->width() / 2 && !vermelho; ++x) {
+            const QColor c = imagem.pixelColor(x * imagem.width() / numeros->width(), y * imagem.height() / numeros->height());
+            vermelho = c.red() > 150 && c.green() < 60 && c.blue() < 60;
+        }
+        QVERIFY(vermelho);
+        clica(3);
+        QCOMPARE(janela->pontos_parada(), Linhas{});
+        clica(2);
+        clica(4);
+        QCOMPARE(janela->pontos_parada(), (Linhas{2, 4}));
+        // Marks are not edits: the program stays saved.
+        QVERIFY(janela->arquivo_salvo());
+        // A line inserted above takes them along; structuring keeps them on their lines.
+        QTextCursor inicio(area->document());
+        inicio.movePosition(QTextCursor::EndOfBlock);
+        inicio.insertText(QStringLiteral("\n// nova"));
+        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        QVERIFY(janela->estruturar());
+        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        // A click below the last line marks nothing.
+        QTest::mouseClick(numeros, Qt::LeftButton, {}, QPoint(numeros->width() / 2, numeros->height() - 2));
+        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        // A new text starts without them.
+        area->setPlainText(QStringLiteral("ROTINA\nFIMROTINA"));
+        QCOMPARE(janela->pontos_parada(), Linhas{});
     }
 
     void linha_colorida_quando_o_cursor_a_deixa() {

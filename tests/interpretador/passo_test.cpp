@@ -1,7 +1,10 @@
 // Step-by-step mode: one line per key, with the step bar on row 25.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "interpretador/interpretador.h"
 #include "plataforma/memoria/superficies_memoria.h"
@@ -43,6 +46,69 @@ TEST(PassoAPasso, UmaLinhaPorTecla) {
     interpretador.tecla_pressionada('a');  // FIMROTINA
     EXPECT_TRUE(interpretador.painel_fim_visivel());
     EXPECT_FALSE(interpretador.erro_relatado());
+}
+
+// Breakpoints name source lines; the run goes on in step mode from the first marked line it reaches.
+TEST(PontosParada, ParaAntesDaLinhaMarcadaESegueEmPassoAPasso) {
+    struct Caso {
+        std::vector<int> pontos;
+        std::string barra;  // the step bar's start; empty: the run never stops
+        std::string tela_na_parada;
+    };
+    // Source lines: 1 ROTINA, 2 blank, 3 DECLARE, 4 X = 5; ESCREVA X, 5 ESCREVA "fim", 6 FIMROTINA.
+    // The bar shows program lines, which leave the blank line out.
+    const std::string programa = "ROTINA\n\nDECLARE X NUMERICO\nX = 5; ESCREVA X\nESCREVA \"fim\"\nFIMROTINA";
+    const Caso casos[] = {
+        {{4}, " (3) X = 5", ""},            // before the first statement of a line split by ';'
+        {{5}, " (5) ESCREVA \"fim\"", "5"},
+        {{5, 4}, " (3) X = 5", ""},         // the first one reached wins, in any order
+        {{99}, "", ""},                     // a line the program does not have: no stop
+        {{}, "", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.barra);
+        plataforma::SuperficiesMemoria superficies;
+        auto& tela = superficies.tela;
+        HospedeiroTeste hospedeiro;
+        GeradorAleatorio gerador(1);
+        Interpretador interpretador(superficies, hospedeiro, gerador);
+        interpretador.define_programa(programa);
+        interpretador.define_pontos_parada(caso.pontos);
+        interpretador.inicia();
+        if (caso.barra.empty()) {
+            EXPECT_TRUE(interpretador.painel_fim_visivel());
+            EXPECT_FALSE(interpretador.passo_a_passo());
+            continue;
+        }
+        ASSERT_TRUE(interpretador.aguarda_tecla());
+        EXPECT_TRUE(interpretador.passo_a_passo());
+        EXPECT_EQ(linha(tela, 25).substr(0, caso.barra.size()), caso.barra);
+        EXPECT_EQ(linha(tela, 1), caso.tela_na_parada);
+        // Every later line waits for its key too: the run is in step mode now.
+        interpretador.tecla_pressionada('a');
+        EXPECT_TRUE(interpretador.aguarda_tecla());
+        EXPECT_FALSE(interpretador.painel_fim_visivel());
+    }
+}
+
+TEST(PontosParada, NaoValemParaOProgramaDeChame) {
+    const auto pasta = std::filesystem::temp_directory_path() / "zelvo_pontos_parada";
+    std::filesystem::create_directories(pasta);
+    {
+        std::ofstream outro(pasta / "outro.alg", std::ios::binary);
+        outro << "ROTINA\r\nESCREVA \"outro\"\r\nESCREVA \"fim\"\r\nFIMROTINA\r\n";
+    }
+    plataforma::SuperficiesMemoria superficies;
+    HospedeiroTeste hospedeiro;
+    GeradorAleatorio gerador(1);
+    Interpretador interpretador(superficies, hospedeiro, gerador);
+    interpretador.define_programa("ROTINA\nCHAME outro.alg\nFIMROTINA", pasta);
+    interpretador.define_pontos_parada({3});
+    interpretador.inicia();
+    EXPECT_FALSE(interpretador.erro_relatado());
+    EXPECT_FALSE(interpretador.passo_a_passo());
+    EXPECT_TRUE(interpretador.painel_fim_visivel());
+    std::filesystem::remove_all(pasta);
 }
 
 TEST(Relatorio, LinhaMensagemETexto) {

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# End to end: the real zelvo on a virtual X server, driven by real input events (xdotool).
+# Opens a program from the command line, runs it with F9, clicks the start label, answers its
+# RECEBA, confirms the end panel and checks the editor is back; then adds a faulty line in the
+# editor, runs again and checks the error panel (its text, echoed by ZELVO_ECO_PAINEL, and its
+# dark red title bar on the screen).
+# Usage: editor.sh ZELVO PASTA_DE_TRABALHO   (needs DISPLAY: run it under xvfb-run -a)
+set -euo pipefail
+
+zelvo=$1
+trabalho=$2
+aqui="$(cd "$(dirname "$0")" && pwd)"
+espera=20  # seconds any single step may take on a busy machine
+
+rm -rf "$trabalho"
+mkdir -p "$trabalho"
+cp "$aqui/saudacao.alg" "$trabalho/"
+saida="$trabalho/zelvo.saida"
+pid=
+termina() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+}
+trap termina EXIT
+
+foto() { import -window root "$trabalho/$1.png" 2>/dev/null || true; }
+falha() {
+    foto falha
+    echo "FALHOU: $*" >&2
+    echo "--- saída do zelvo:" >&2
+    cat "$saida" >&2 || true
+    exit 1
+}
+# A visible window whose title matches, waited for; prints its id.
+janela() { timeout "$espera" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# Waits until window $1 is gone or hidden.
+some() {
+    local fim=$((SECONDS + espera))
+    while xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"; do
+        [ $SECONDS -lt $fim ] || return 1
+        sleep 0.1
+    done
+}
+foca() { xdotool windowfocus --sync "$1"; }
+
+ZELVO_ECO_PAINEL=1 "$zelvo" --sem-abertura "$trabalho/saudacao.alg" >"$saida" 2>&1 &
+pid=$!
+
+editor=$(janela '^Zelvo \(.*saudacao\.alg\)$') || true
+[ -n "$editor" ] || falha "a janela do editor não apareceu"
+foto 1-editor
+
+# F9: the execution window, titled with the program's path, shows its start label.
+foca "$editor"
+xdotool key F9
+execucao=$(janela '^/.*saudacao\.alg$') || true
+[ -n "$execucao" ] || falha "F9 não abriu a janela de execução"
+foto 2-execucao
+# The start label "Clique aqui para iniciar" sits beside the picture at the top-left corner.
+xdotool mousemove --window "$execucao" 120 26 click 1
+# The run starts: the title goes empty and RECEBA waits for the answer.
+fim=$((SECONDS + espera))
+until [ -z "$(xdotool getwindowname "$execucao" 2>/dev/null || echo x)" ]; do
+    [ $SECONDS -lt $fim ] || falha "o clique no rótulo não iniciou a execução"
+    sleep 0.1
+done
+foca "$execucao"
+xdotool type --delay 30 'Ana'
+xdotool key Return
+sleep 0.3
+foto 3-resposta
+# The end panel's OK button has the keyboard; a click on it ends the run. It is centred in the
+# window: find it by its look is not needed, Return on the focused button is the same event path
+# for the panel (QPushButton click).
+geometria=$(xdotool getwindowgeometry --shell "$execucao")
+eval "$geometria"
+xdotool mousemove --window "$execucao" $((WIDTH / 2)) $((HEIGHT / 2 + 20)) click 1
+some "$execucao" '.*' || { foca "$execucao"; xdotool key Return; some "$execucao" '.*' || falha "o OK do painel de fim não fechou a janela de execução"; }
+janela '^Zelvo \(.*saudacao\.alg\)$' >/dev/null || falha "o editor não voltou depois da execução"
+foto 4-editor-de-volta
+grep -q 'LINHA' "$saida" && falha "um relatório de erro numa execução sem erro"
+
+# A faulty line (an undeclared variable) typed into the program, then F9 again.
+foca "$editor"
+xdotool key ctrl+Home End Return
+xdotool type --delay 20 'Y = 1'
+xdotool key F9
+execucao=$(janela '^/.*saudacao\.alg$') || true
+[ -n "$execucao" ] || falha "o segundo F9 não abriu a janela de execução"
+xdotool mousemove --window "$execucao" 120 26 click 1
+fim=$((SECONDS + espera))
+until grep -q 'ERRO' "$saida"; do
+    [ $SECONDS -lt $fim ] || falha "o painel de erro não apareceu"
+    sleep 0.1
+done
+sleep 0.5
+foto 5-painel-erro
+grep -q '^LINHA:  2$' "$saida" || falha "o painel não indica a linha 2"
+grep -q '^ERRO : Variável não declarada: Y$' "$saida" || falha "o painel não traz a mensagem do erro"
+grep -q '^Y = 1$' "$saida" || falha "o painel não traz o texto da linha"
+# The panel's dark red title bar is on the screen.
+vermelhos=$(convert "$trabalho/5-painel-erro.png" -fill black +opaque 'rgb(192,0,0)' -fill white -opaque 'rgb(192,0,0)' \
+    -format '%[fx:int(mean*w*h)]' info:)
+[ "$vermelhos" -gt 500 ] || falha "a barra vermelha do painel de erro não está na tela ($vermelhos pontos)"
+echo "ok: execução com resposta e volta ao editor; painel de erro ($vermelhos pontos vermelhos)"
