@@ -32,14 +32,6 @@ falha() {
 }
 # A visible window whose title matches, waited for; prints its id.
 janela() { timeout "$espera" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-# Waits until window $1 is gone or hidden.
-some() {
-    local fim=$((SECONDS + espera))
-    while xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"; do
-        [ $SECONDS -lt $fim ] || return 1
-        sleep 0.1
-    done
-}
 foca() { xdotool windowfocus --sync "$1"; }
 
 ZELVO_ECO_PAINEL=1 "$zelvo" --sem-abertura "$trabalho/saudacao.alg" >"$saida" 2>&1 &
@@ -57,9 +49,10 @@ execucao=$(janela '^/.*saudacao\.alg$') || true
 foto 2-execucao
 # The start label "Clique aqui para iniciar" sits beside the picture at the top-left corner.
 xdotool mousemove --window "$execucao" 120 26 click 1
-# The run starts: the title goes empty and RECEBA waits for the answer.
+# The run starts: the window drops the program's name from its title (X shows the application's
+# name for an empty title) and RECEBA waits for the answer.
 fim=$((SECONDS + espera))
-until [ -z "$(xdotool getwindowname "$execucao" 2>/dev/null || echo x)" ]; do
+while xdotool getwindowname "$execucao" 2>/dev/null | grep -q 'saudacao\.alg'; do
     [ $SECONDS -lt $fim ] || falha "o clique no rótulo não iniciou a execução"
     sleep 0.1
 done
@@ -68,13 +61,15 @@ xdotool type --delay 30 'Ana'
 xdotool key Return
 sleep 0.3
 foto 3-resposta
-# The end panel's OK button has the keyboard; a click on it ends the run. It is centred in the
-# window: find it by its look is not needed, Return on the focused button is the same event path
-# for the panel (QPushButton click).
-geometria=$(xdotool getwindowgeometry --shell "$execucao")
-eval "$geometria"
-xdotool mousemove --window "$execucao" $((WIDTH / 2)) $((HEIGHT / 2 + 20)) click 1
-some "$execucao" '.*' || { foca "$execucao"; xdotool key Return; some "$execucao" '.*' || falha "o OK do painel de fim não fechou a janela de execução"; }
+# The end panel is centred in the window, its OK button a little below the centre.
+# Clicked until the window goes: the panel may still be on its way.
+eval "$(xdotool getwindowgeometry --shell "$execucao")"
+fim=$((SECONDS + espera))
+while xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$execucao"; do
+    [ $SECONDS -lt $fim ] || falha "o OK do painel de fim não fechou a janela de execução"
+    xdotool mousemove --window "$execucao" $((WIDTH / 2)) $((HEIGHT / 2 + 20)) click 1
+    sleep 0.5
+done
 janela '^Zelvo \(.*saudacao\.alg\)$' >/dev/null || falha "o editor não voltou depois da execução"
 foto 4-editor-de-volta
 grep -q 'LINHA' "$saida" && falha "um relatório de erro numa execução sem erro"
