@@ -145,6 +145,24 @@ bool AreaTexto::event(QEvent* evento) {
     return QPlainTextEdit::event(evento);
 }
 
+void AreaTexto::keyPressEvent(QKeyEvent* evento) {
+    // Enter at the start of a marked line opens a line above it. Qt keeps the block (and its
+    // mark) with the text before the caret, which is none: the mark goes along with the text.
+    const QTextCursor antes = textCursor();
+    const bool leva_marca = (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
+                            !antes.hasSelection() && antes.positionInBlock() == 0 && !antes.block().text().isEmpty() &&
+                            antes.block().userState() == estado_ponto_parada;
+    const int numero = antes.blockNumber();
+    QPlainTextEdit::keyPressEvent(evento);
+    if (!leva_marca) return;
+    QTextBlock vazio = document()->findBlockByNumber(numero);
+    QTextBlock seguinte = vazio.next();
+    if (!seguinte.isValid() || !vazio.text().isEmpty()) return;
+    vazio.setUserState(-1);
+    seguinte.setUserState(estado_ponto_parada);
+    numeros_->update();
+}
+
 void AreaTexto::keyReleaseEvent(QKeyEvent* evento) {
     QPlainTextEdit::keyReleaseEvent(evento);
     if (!evento->isAutoRepeat()) emit tecla_solta(codigo_windows(evento->key()));

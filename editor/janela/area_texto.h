@@ -37,6 +37,7 @@ signals:
 protected:
     bool event(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 

@@ -310,7 +310,7 @@ private slots:
         auto* area = janela->area_texto();
         auto* numeros = area->findChild<QWidget*>(QStringLiteral("numeros"));
         QVERIFY(numeros);
-        QTest::qWaitForWindowExposed(janela.get());
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
         const auto clica = [&](int linha) {
             const QTextBlock bloco = area->document()->findBlockByNumber(linha - 1);
             QTest::mouseClick(numeros, Qt::LeftButton, {}, QPoint(numeros->width() / 2, area->cursorRect(QTextCursor(bloco)).center().y()));
@@ -341,9 +341,14 @@ private slots:
         QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
         QVERIFY(janela->estruturar());
         QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        // Enter at the start of a marked line opens a line above it: the mark stays on its text.
+        QTextCursor no_inicio(area->document()->findBlockByNumber(2));
+        area->setTextCursor(no_inicio);
+        QTest::keyClick(area, Qt::Key_Return);
+        QCOMPARE(janela->pontos_parada(), (Linhas{4, 6}));
         // A click below the last line marks nothing.
         QTest::mouseClick(numeros, Qt::LeftButton, {}, QPoint(numeros->width() / 2, numeros->height() - 2));
-        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        QCOMPARE(janela->pontos_parada(), (Linhas{4, 6}));
         // A new text starts without them.
         area->setPlainText(QStringLiteral("ROTINA\nFIMROTINA"));
         QCOMPARE(janela->pontos_parada(), Linhas{});
