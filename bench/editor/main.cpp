@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     zelvo::editor::JanelaEditor editor(QString{});
     editor.resize(1200, 900);
     editor.show();
-    const QString texto = programa(2000);
+    constexpr int linhas = 2000;
+    const QString texto = programa(linhas);
     double estruturacao_ms = 1e9;
     for (int i = 0; i < vezes; ++i) {
         editor.area_texto()->setPlainText(texto);
@@ -110,7 +111,6 @@ int main(int argc, char** argv) {
         editor.area_texto()->viewport()->repaint();
         estruturacao_ms = std::min(estruturacao_ms, static_cast<double>(relogio.nsecsElapsed()) / 1e6);
     }
-    const int linhas = editor.area_texto()->document()->blockCount();
 
     std::printf("inicio (zelvo --sem-abertura ate o editor pintado e ocioso): %.1f ms (meta < %.0f ms); "
                 "processo inteiro, com a saida: %.1f ms\n",
