@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QDir>
@@ -121,6 +122,13 @@ using namespace zelvo;
 int main(int argc, char** argv) {
     QElapsedTimer relogio;
     relogio.start();
+    // The usage text needs no display: it is answered before Qt looks for one.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::fputs(uso, stdout);
+            return 0;
+        }
+    }
     qInstallMessageHandler(filtra_avisos);
     QApplication aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("Zelvo"));
@@ -133,10 +141,6 @@ int main(int argc, char** argv) {
     const QStringList argumentos = aplicacao.arguments();
     for (qsizetype i = 1; i < argumentos.size(); ++i) {
         const QString& arg = argumentos[i];
-        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
-            std::fputs(uso, stdout);
-            return 0;
-        }
         if (arg == QStringLiteral("--executar") && !executar) {
             executar = true;
             if (i + 1 < argumentos.size() && !argumentos[i + 1].startsWith(QStringLiteral("--")))
