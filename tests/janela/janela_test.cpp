@@ -1,8 +1,11 @@
 // The execution window driven by real key and mouse events on the offscreen platform.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +29,11 @@ Q_DECLARE_METATYPE(zelvo::plataforma::RelatorioErro)
 namespace zelvo {
 namespace {
 
-std::unique_ptr<JanelaExecucao> abre(const std::string& programa_utf8, bool passo = false) {
+std::unique_ptr<JanelaExecucao> abre(const std::string& programa_utf8, bool passo = false,
+                                     std::vector<int> pontos_parada = {}) {
     ConfiguracaoExecucao configuracao;
     configuracao.passo_a_passo = passo;
+    configuracao.pontos_parada = std::move(pontos_parada);
     auto janela = std::make_unique<JanelaExecucao>(plataforma::utf8_para_cp1252(programa_utf8),
                                                    std::filesystem::path{}, QStringLiteral("teste.alg"), configuracao);
     janela->show();
@@ -93,6 +98,8 @@ private Q_SLOTS:
     void informe_breve_e_janela_de_volta();
     void lista_de_variaveis();
     void som_espera_a_duracao();
+    void ponto_de_parada_abre_o_passo_a_passo();
+    void imprime_e_entrega_ao_fechar();
 };
 
 void JanelaTest::teclas_data() {
@@ -459,6 +466,46 @@ void JanelaTest::som_espera_a_duracao() {
     QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->aguarda_tecla(), 5000);
     QVERIFY(relogio.elapsed() >= 290);
     QCOMPARE(numero(*janela, "X"), QStringLiteral("1"));
+}
+
+void JanelaTest::ponto_de_parada_abre_o_passo_a_passo() {
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nX = 5\nX = X + 1\nFIMROTINA\n", false, {4});
+    QSignalSpy minimiza(janela.get(), &JanelaExecucao::editor_deve_minimizar);
+    QVERIFY(!janela->janela_variaveis());
+    clica_inicio(*janela);
+    // The pre-pass passed: the editor is asked to step aside, once.
+    QCOMPARE(minimiza.count(), 1);
+    // Stopped before line 4 with X = 5 done, the bar shown and the variables window open.
+    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("5"));
+    QVERIFY(tinta_na_linha(*janela, 25) > 0);
+    QVERIFY(janela->janela_variaveis());
+    QTRY_VERIFY(janela->janela_variaveis()->isVisible());
+    QCOMPARE(janela->janela_variaveis()->linhas().at(0).valor, std::string("5"));
+    QTest::keyClick(janela.get(), Qt::Key_A);  // X = X + 1
+    QCOMPARE(numero(*janela, "X"), QStringLiteral("6"));
+    QCOMPARE(janela->janela_variaveis()->linhas().at(0).valor, std::string("6"));
+    QVERIFY(!janela->painel_fim()->isVisible());
+    QTest::keyClick(janela.get(), Qt::Key_A);  // FIMROTINA
+    QVERIFY(janela->painel_fim()->isVisible());
+}
+
+void JanelaTest::imprime_e_entrega_ao_fechar() {
+    // The window's own printer: the text printer here. The document is handed over when the run
+    // is released, after the interpreter: the printer must still be there then.
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("impresso.txt"));
+    qputenv("ZELVO_IMPRESSORA", arquivo.toUtf8());
+    auto janela = abre("ROTINA\nIMPRIMA \"linha impressa\"\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QVERIFY(janela->painel_fim()->isVisible());
+    QTest::mouseClick(janela->painel_fim()->botao_ok(), Qt::LeftButton);
+    QTRY_VERIFY(janela->run_liberado());
+    qunsetenv("ZELVO_IMPRESSORA");
+    QFile impresso(arquivo);
+    QVERIFY(impresso.open(QIODevice::ReadOnly));
+    QVERIFY(impresso.readAll().contains("linha impressa"));
 }
 
 }  // namespace zelvo
