@@ -30,7 +30,7 @@ public:
     // (navigation and F2 to F9, letters, digits, Enter, modifiers); 0 for the rest.
     static int codigo_windows(int tecla_qt);
 
-signals:
+Q_SIGNALS:
     void tecla_solta(int codigo_windows);
     void mouse_solto();
 
