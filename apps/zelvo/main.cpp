@@ -178,14 +178,13 @@ int main(int argc, char** argv) {
 
     ConfiguracaoExecucao configuracao;
     configuracao.passo_a_passo = passo;
-    auto* janela = new JanelaExecucao(plataforma::texto_de_arquivo(*bytes),
-                                             std::filesystem::absolute(*programa).parent_path(),
-                                             QString::fromStdString(programa->filename().string()), configuracao);
+    auto* janela = new JanelaExecucao(plataforma::texto_de_arquivo(*bytes), std::filesystem::absolute(*programa).parent_path(),
+                                      QString::fromStdString(programa->filename().string()), configuracao);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     int status = 0;
     QObject::connect(janela, &JanelaExecucao::erro_relatado, [&status](const plataforma::RelatorioErro& r) {
-        const std::string texto = plataforma::cp1252_para_utf8(r.rotulo_linha() + "\n" + r.rotulo_erro() +
-                                                                      "\n" + r.texto_linha + "\n");
+        const std::string texto =
+            plataforma::cp1252_para_utf8(r.rotulo_linha() + "\n" + r.rotulo_erro() + "\n" + r.texto_linha + "\n");
         std::fwrite(texto.data(), 1, texto.size(), stderr);
         status = saida_erro;
     });

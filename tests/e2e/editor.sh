@@ -4,7 +4,8 @@
 # RECEBA, confirms the end panel and checks the editor is back; then adds a faulty line in the
 # editor, runs again and checks the error panel (its text, echoed by ZELVO_ECO_PAINEL, and its
 # dark red title bar on the screen).
-# Usage: editor.sh ZELVO PASTA_DE_TRABALHO   (needs DISPLAY: run it under xvfb-run -a)
+# Usage: editor.sh ZELVO PASTA_DE_TRABALHO
+# Starts its own Xvfb on a free display (no xauth needed), so it runs as root without a desktop.
 set -euo pipefail
 
 zelvo=$1
@@ -17,10 +18,24 @@ mkdir -p "$trabalho"
 cp "$aqui/saudacao.alg" "$trabalho/"
 saida="$trabalho/zelvo.saida"
 pid=
+pid_xvfb=
 termina() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
 }
 trap termina EXIT
+
+# Xvfb picks a free display itself and writes its number once it accepts connections.
+numero="$trabalho/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numero" 2>"$trabalho/xvfb.log" &
+pid_xvfb=$!
+fim=$((SECONDS + espera))
+until [ -s "$numero" ]; do
+    [ $SECONDS -lt $fim ] && kill -0 "$pid_xvfb" 2>/dev/null || { cat "$trabalho/xvfb.log" >&2; echo "FALHOU: o Xvfb não iniciou" >&2; exit 1; }
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$numero")"
+export QT_QPA_PLATFORM=xcb
 
 foto() { import -window root "$trabalho/$1.png" 2>/dev/null || true; }
 falha() {
