@@ -120,4 +120,22 @@ bool tem_operador(std::string_view texto, bool conta_barra_invertida) {
     return contem(texto, " MOD ") || contem(texto, " DIV ");
 }
 
+std::vector<std::string> separa_itens(std::string_view texto) {
+    std::vector<std::string> itens;
+    std::string atual;
+    int aspas = 0;
+    for (char c : texto) {
+        if (c == ',' && aspas % 2 == 0) {
+            itens.push_back(std::move(atual));
+            atual.clear();
+            aspas = 0;
+            continue;
+        }
+        if (c == '"') ++aspas;
+        atual.push_back(c);
+    }
+    itens.push_back(std::move(atual));
+    return itens;
+}
+
 }  // namespace zelvo

@@ -53,6 +53,10 @@ inline bool eh_digito(char c) { return c >= '0' && c <= '9'; }
 // is none.
 std::vector<std::string_view> separa(std::string_view texto, char separador);
 
+// The items of an ESCREVA or IMPRIMA argument: cut at the commas outside double quotes (a comma
+// counts when the quotes before it, since the previous cut, are even in number).
+std::vector<std::string> separa_itens(std::string_view texto);
+
 inline bool comeca_com(std::string_view texto, std::string_view prefixo) {
     return texto.substr(0, prefixo.size()) == prefixo;
 }

@@ -375,21 +375,7 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
         FormaEscreva f;
         const std::string arg = tira_espaco(d->argumento);
         std::vector<std::string> itens;
-        if (!arg.empty()) {
-            std::string atual;
-            int aspas = 0;
-            for (char c : arg) {
-                if (c == ',' && aspas % 2 == 0) {
-                    itens.push_back(std::move(atual));
-                    atual.clear();
-                    aspas = 0;
-                    continue;
-                }
-                if (c == '"') ++aspas;
-                atual.push_back(c);
-            }
-            itens.push_back(std::move(atual));
-        }
+        if (!arg.empty()) itens = separa_itens(arg);
         if (itens.size() > 10) f.erro = 10;
         for (std::string& texto : itens) {
             ItemEscreva item;

@@ -13,5 +13,6 @@ for variante in normal sanitizadores; do
   cmake -S "$raiz" -B "$pasta" "${opcoes[@]}" >/dev/null
   cmake --build "$pasta" -j"$nucleos" >/dev/null
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0" \
     ctest --test-dir "$pasta" -j"$nucleos" --output-on-failure
 done

@@ -34,21 +34,7 @@ int tamanho_letra(std::string_view argumento) {
 }
 
 std::vector<std::string> itens_imprima(std::string_view argumento) {
-    const std::string texto = tira_espaco(argumento);
-    std::vector<std::string> itens;
-    std::string atual;
-    int aspas = 0;
-    for (char c : texto) {
-        if (c == ',' && aspas % 2 == 0) {
-            itens.push_back(std::move(atual));
-            atual.clear();
-            aspas = 0;
-            continue;
-        }
-        if (c == '"') ++aspas;
-        atual.push_back(c);
-    }
-    itens.push_back(std::move(atual));
+    std::vector<std::string> itens = separa_itens(tira_espaco(argumento));
     if (itens.size() > 10) falha(10);
     return itens;
 }

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -12,6 +11,7 @@
 #include <stdexcept>
 
 #include "plataforma/codificacao.h"
+#include "plataforma/qt/fonte_execucao.h"
 
 namespace zelvo::plataforma {
 
@@ -30,13 +30,6 @@ void garante_aplicacao() {
     static char nome[] = "zelvo";
     static char* argv[] = {nome, nullptr};
     static QGuiApplication aplicacao(argc, argv);
-}
-
-QString fonte_padrao() {
-    const QStringList instaladas = QFontDatabase::families();
-    for (const char* f : {"Courier New", "Liberation Mono", "DejaVu Sans Mono"})
-        if (instaladas.contains(QString::fromLatin1(f))) return QString::fromLatin1(f);
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ QFont ImpressoraQt::fonte_atual() const {
 void ImpressoraQt::inicia_documento() {
     if (pintor_.isActive()) return;
     garante_aplicacao();
-    if (fonte_.isEmpty()) fonte_ = fonte_padrao();
+    if (fonte_.isEmpty()) fonte_ = familia_execucao();
     ++documentos_;
     if (arquivo_pdf_.isEmpty()) {
         const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
