@@ -3,11 +3,20 @@
 // begins with the first output after the previous one ended. Failures (no paper, a file that
 // cannot be written) are thrown as std::runtime_error.
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/tela.h"
 
 namespace zelvo::plataforma {
+
+// A picture to print: pixels row by row from the top left, each 0xRRGGBB.
+struct Imagem {
+    int largura = 0;
+    int altura = 0;
+    std::vector<std::uint32_t> pixels;
+};
 
 class Impressora {
 public:
@@ -23,6 +32,14 @@ public:
     virtual void fim_documento() = 0;
     virtual void define_cor(Cor cor) = 0;
     virtual void define_tamanho(int pontos) = 0;
+    // Bold and underline of the text printed from now on (both off at first).
+    virtual void define_negrito(bool ligado) = 0;
+    virtual void define_sublinhado(bool ligado) = 0;
+    // Landscape or portrait (the first) pages, from the next document on.
+    virtual void define_paisagem(bool paisagem) = 0;
+    // The picture on a line of its own at the left margin, at screen size (96 pixels an inch) or
+    // smaller when the page is narrower; printing goes on below it.
+    virtual void imprime_imagem(const Imagem& imagem) = 0;
 };
 
 }  // namespace zelvo::plataforma
