@@ -1,7 +1,6 @@
 // The screen template window: the template picture, the rectangles and the three buttons.
 #include "editor/janela/janela_gabarito.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include "editor/janela/dialogos.h"
+#include "editor/janela/impressao_listagem.h"
 #include "editor/janela/item_barra.h"
 #include "plataforma/qt/fabrica_impressora.h"
 
@@ -140,15 +140,14 @@ void JanelaGabarito::limpa() {
 }
 
 void JanelaGabarito::imprime() {
-    // The picture without the buttons, on a landscape page.
-    for (QPushButton* b : {sair_, limpar_, imprimir_}) b->hide();
-    const QImage figura = grab().toImage();
-    for (QPushButton* b : {sair_, limpar_, imprimir_}) b->show();
+    // The window's picture without its buttons (what the window paints under them), at its size
+    // in pixels whatever the screen's scale, on a landscape page.
     try {
         auto impressora = plataforma::cria_impressora(plataforma::SemEscolha::PadraoOuPdf, {}, fonte_.toStdString());
         impressora->define_paisagem(true);
-        impressora->imprime_imagem(para_imagem(figura));
+        impressora->imprime_imagem(para_imagem(imagem()));
         impressora->fim_documento();
+        avisa_arquivo_sem_impressora(this, dialogos_);
     } catch (const std::exception& erro) {
         dialogos_.mensagem(this, Dialogos::Tipo::Erro, QStringLiteral("Impressão"),
                            QStringLiteral("Não foi possível imprimir o gabarito.\r\n") +
