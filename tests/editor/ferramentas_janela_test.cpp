@@ -13,6 +13,8 @@
 #include <deque>
 
 #include "editor/janela/area_texto.h"
+#include "editor/janela/barra_ferramentas.h"
+#include "editor/janela/item_barra.h"
 #include "editor/janela/dialogos.h"
 #include "editor/janela/janela_cores.h"
 #include "editor/janela/janela_editor.h"
@@ -111,7 +113,7 @@ private slots:
 
     void gabarito_desenha_limpa_e_fecha() {
         auto janela = cria();
-        aciona(janela.get(), "mngab");
+        QTest::mouseClick(janela->barra()->item(7), Qt::LeftButton);
         auto* gab = janela->findChild<JanelaGabarito*>();
         QVERIFY(gab);
         QVERIFY(gab->isVisible());
@@ -221,6 +223,9 @@ private slots:
         QVERIFY(y(0) < y(1) && y(1) < y(2) && y(2) < y(3));
         QCOMPARE(y(11), y(15));
         guarda(cores, "tabela_cores.png");
+        cores->close();
+        QTest::mouseClick(janela->barra()->item(8), Qt::LeftButton);
+        QVERIFY(cores->isVisible());
     }
 
     void listagem_impressa() {
@@ -247,7 +252,7 @@ private slots:
         QVERIFY(!QFile::exists(txt));
 
         roteiro_->respostas = {true};
-        aciona(janela.get(), "mnimprimir");
+        QTest::mouseClick(janela->barra()->item(9), Qt::LeftButton);
         QCOMPARE(QString::fromUtf8(le(txt)),
                  QStringLiteral("\x1b[negrito 1]   \x1b[sublinhado 1]%1  (Impresso em %2)\n\n"
                                 "\x1b[negrito 0]\x1b[sublinhado 0]%3\n")
