@@ -74,6 +74,9 @@ QImage JanelaGabarito::modelo() {
     QImage figura(gabarito::largura_janela, gabarito::altura_janela, QImage::Format_RGB32);
     figura.fill(Qt::white);
     QPainter pintor(&figura);
+    // The window has no frame of its own: a thin edge keeps it apart from what lies behind.
+    pintor.setPen(QColor(160, 160, 160));
+    pintor.drawRect(figura.rect().adjusted(0, 0, -1, -1));
     pintor.setPen(QColor(128, 224, 240));
     const RetanguloGabarito grade = grade_gabarito();
     for (int c = 0; c <= gabarito::colunas; ++c) {
