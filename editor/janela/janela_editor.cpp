@@ -25,6 +25,9 @@
 #include "editor/janela/barra_ferramentas.h"
 #include "editor/janela/conversao.h"
 #include "editor/janela/dialogos_qt.h"
+#include "editor/janela/impressao_listagem.h"
+#include "editor/janela/janela_cores.h"
+#include "editor/janela/janela_gabarito.h"
 #include "editor/janela/janela_localizar.h"
 #include "editor/janela/janela_sobre.h"
 #include "editor/janela/janela_substituir.h"
@@ -189,7 +192,10 @@ void JanelaEditor::monta_menus() {
             &QAction::triggered, this, &JanelaEditor::salvar);
     arq->addSeparator();
     connect(acao(arq, "mnimprimir", QStringLiteral("Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_I)),
-            &QAction::triggered, this, [this] { ainda_nao(QStringLiteral("Imprimir")); });
+            &QAction::triggered, this, [this] {
+                imprime_programa(this, *dialogos_, QString::fromStdString(estado_.nome_arquivo()),
+                                 area_->toPlainText(), fonte_execucao_);
+            });
     arq->addSeparator();
     connect(acao(arq, "mnfim", QStringLiteral("Sair")), &QAction::triggered, this, &JanelaEditor::sair);
 
@@ -231,7 +237,11 @@ void JanelaEditor::monta_menus() {
                 const auto escolhida = dialogos_->fonte(this, area_->font());
                 habilita();
                 if (!escolhida) return;
-                area_->setFont(*escolhida);
+                // Name and size only: the dialog's effects do not reach the program text.
+                QFont fonte = area_->font();
+                fonte.setFamily(escolhida->family());
+                if (escolhida->pointSizeF() > 0) fonte.setPointSizeF(escolhida->pointSizeF());
+                area_->setFont(fonte);
                 estruturar();
             });
     auto* tamanhos = ferr->addMenu(QStringLiteral("Tamanho da janela de execução"));
@@ -255,9 +265,17 @@ void JanelaEditor::monta_menus() {
     connect(acao(ferr, "mnonline", QStringLiteral("Ajuda"), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
             [this] { ainda_nao(QStringLiteral("Ajuda")); });
     connect(acao(ferr, "mngab", QStringLiteral("Gabarito de tela")), &QAction::triggered, this,
-            [this] { ainda_nao(QStringLiteral("Gabarito de tela")); });
+            [this] {
+                if (!gabarito_) gabarito_ = new JanelaGabarito(*dialogos_, fonte_execucao_, this);
+                gabarito_->show();
+                gabarito_->raise();
+            });
     connect(acao(ferr, "mncores", QStringLiteral("Tabela de cores"), QKeySequence(Qt::Key_F7)), &QAction::triggered,
-            this, [this] { ainda_nao(QStringLiteral("Tabela de cores")); });
+            this, [this] {
+                if (!cores_) cores_ = new JanelaCores(this);
+                cores_->show();
+                cores_->raise();
+            });
     ferr->addSeparator();
     connect(acao(ferr, "mnportas", QStringLiteral("Porta serial: nenhuma selecionada")), &QAction::triggered, this,
             [this] { ainda_nao(QStringLiteral("Porta serial")); });

@@ -3,6 +3,7 @@
 // structuring, find and replace, the error panel of a run, and the commands that start a run.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTextCharFormat>
 #include <cstddef>
 #include <memory>
@@ -20,6 +21,8 @@ namespace zelvo::editor {
 
 class AreaTexto;
 class BarraFerramentas;
+class JanelaCores;
+class JanelaGabarito;
 class JanelaLocalizar;
 class JanelaSubstituir;
 class PainelErro;
@@ -110,6 +113,8 @@ private:
     PainelErro* painel_ = nullptr;
     JanelaLocalizar* localizar_ = nullptr;
     JanelaSubstituir* substituir_ = nullptr;
+    QPointer<JanelaGabarito> gabarito_;  // each opening after Sair starts a fresh template
+    QPointer<JanelaCores> cores_;
     QList<QMenu*> menus_;  // the four that desabilita turns off
     QList<QAction*> acoes_barra_;
 

@@ -23,6 +23,11 @@ void ImpressoraTexto::inicia_documento() {
     // A new document starts on a new page.
     if (algum_documento_) quebra_pendente_ = true;
     em_documento_ = algum_documento_ = true;
+    if (paisagem_) {
+        if (quebra_pendente_) grava("\f");
+        quebra_pendente_ = false;
+        grava("\x1b[paisagem]");
+    }
 }
 
 void ImpressoraTexto::conteudo() {
@@ -41,6 +46,14 @@ void ImpressoraTexto::escreve(std::string_view texto) {
         grava("\x1b[tamanho " + std::to_string(tamanho_) + "]");
         tamanho_marcado_ = tamanho_;
     }
+    if (negrito_ != negrito_marcado_) {
+        grava(negrito_ ? "\x1b[negrito 1]" : "\x1b[negrito 0]");
+        negrito_marcado_ = negrito_;
+    }
+    if (sublinhado_ != sublinhado_marcado_) {
+        grava(sublinhado_ ? "\x1b[sublinhado 1]" : "\x1b[sublinhado 0]");
+        sublinhado_marcado_ = sublinhado_;
+    }
     grava(cp1252_para_utf8(texto));
     linha_aberta_ = true;
 }
@@ -50,6 +63,14 @@ void ImpressoraTexto::fim_de_linha() {
     grava("\n");
     linha_aberta_ = false;
     // Each line reaches the file at once: what was printed before a crash is there.
+    saida_.flush();
+}
+
+void ImpressoraTexto::imprime_imagem(const Imagem& imagem) {
+    conteudo();
+    if (linha_aberta_) grava("\n");
+    grava("\x1b[imagem " + std::to_string(imagem.largura) + " " + std::to_string(imagem.altura) + "]\n");
+    linha_aberta_ = false;
     saida_.flush();
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -53,6 +54,8 @@ QFont ImpressoraQt::fonte_atual() const {
     QFont fonte(fonte_);
     fonte.setStyleHint(QFont::TypeWriter);
     fonte.setPointSize(tamanho_);
+    fonte.setBold(negrito_);
+    fonte.setUnderline(sublinhado_);
     return fonte;
 }
 
@@ -71,6 +74,7 @@ void ImpressoraQt::inicia_documento() {
         impressora_->setOutputFileName(arquivo_do_documento(arquivo_pdf_, documentos_));
     }
     impressora_->setDocName(QStringLiteral("Zelvo"));
+    impressora_->setPageOrientation(paisagem_ ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!pintor_.begin(impressora_.get())) {
         impressora_.reset();
         throw std::runtime_error("impressora: não foi possível iniciar a impressão");
@@ -107,6 +111,28 @@ void ImpressoraQt::fim_de_linha() {
     y_ += std::max(altura_linha_, medidas.lineSpacing());
     x_ = 0;
     altura_linha_ = 0;
+}
+
+void ImpressoraQt::imprime_imagem(const Imagem& imagem) {
+    if (imagem.largura <= 0 || imagem.altura <= 0 ||
+        imagem.pixels.size() != static_cast<std::size_t>(imagem.largura) * static_cast<std::size_t>(imagem.altura))
+        throw std::invalid_argument("impressora: imagem sem pixels");
+    inicia_documento();
+    if (x_ > 0) fim_de_linha();
+    QImage figura(imagem.largura, imagem.altura, QImage::Format_RGB32);
+    for (int y = 0; y < imagem.altura; ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(figura.scanLine(y));
+        for (int x = 0; x < imagem.largura; ++x)
+            linha[x] = 0xff000000u | imagem.pixels[static_cast<std::size_t>(y * imagem.largura + x)];
+    }
+    const QRectF pagina = impressora_->pageLayout().paintRectPixels(impressora_->resolution());
+    double escala = impressora_->resolution() / 96.0;
+    escala = std::min({escala, pagina.width() / imagem.largura, pagina.height() / imagem.altura});
+    const double altura = imagem.altura * escala;
+    if (y_ > 0 && y_ + altura > pagina.height()) nova_pagina();
+    pintor_.drawImage(QRectF(0, y_, imagem.largura * escala, altura), figura);
+    y_ += altura;
+    x_ = altura_linha_ = 0;
 }
 
 void ImpressoraQt::nova_pagina() {

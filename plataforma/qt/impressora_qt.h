@@ -25,6 +25,10 @@ public:
     void fim_documento() override;
     void define_cor(Cor cor) override { cor_ = cor; }
     void define_tamanho(int pontos) override { tamanho_ = pontos; }
+    void define_negrito(bool ligado) override { negrito_ = ligado; }
+    void define_sublinhado(bool ligado) override { sublinhado_ = ligado; }
+    void define_paisagem(bool paisagem) override { paisagem_ = paisagem; }
+    void imprime_imagem(const Imagem& imagem) override;
 
     // The PDF file that document `numero` (from 1) goes to: the given name, then NAME-2.pdf, ...
     static QString arquivo_do_documento(const QString& arquivo_pdf, int numero);
@@ -42,6 +46,9 @@ private:
     int documentos_ = 0;
     Cor cor_{};
     int tamanho_ = 10;
+    bool negrito_ = false;
+    bool sublinhado_ = false;
+    bool paisagem_ = false;
     double x_ = 0, y_ = 0;
     double altura_linha_ = 0;  // tallest text of the current line
 };

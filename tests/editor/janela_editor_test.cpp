@@ -509,8 +509,9 @@ private slots:
         QCOMPARE(janela->margem(), 0);
         acao(janela.get(), "mnmedia")->trigger();
         QCOMPARE(janela->tamanho_fonte_execucao(), 12);
-        acao(janela.get(), "mngab")->trigger();
-        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Gabarito de tela"));
+        acao(janela.get(), "mnexemplos")->trigger();
+        QVERIFY(!roteiro_->mensagens.isEmpty());
+        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Programas exemplos"));
 
         janela->area_texto()->setPlainText(QStringLiteral(
             "rotina\nse x=1 entao\nescreva \"ol\u00e1\"   // sauda\nsenao\nescreva \"tchau\"\nfimse\nfimrotina"));

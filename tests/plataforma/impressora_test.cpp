@@ -46,6 +46,29 @@ TEST(ImpressoraTexto, PaginasDocumentosEMarcas) {
     fs::remove(arquivo);
 }
 
+TEST(ImpressoraTexto, NegritoSublinhadoPaisagemEImagem) {
+    const fs::path arquivo = fs::temp_directory_path() / ("zelvo_impressora_estilo_" + std::to_string(::getpid()) + ".txt");
+    {
+        ImpressoraTexto i(arquivo);
+        i.define_negrito(true);
+        i.define_negrito(false);  // back as it was before any text: no mark
+        i.escreve("a");
+        i.define_negrito(true);
+        i.define_sublinhado(true);
+        i.escreve("b");
+        i.define_negrito(false);
+        i.escreve("c");  // a picture ends the open line and stands on a line of its own
+        i.imprime_imagem({3, 2, std::vector<std::uint32_t>(6, 0xffffff)});
+        i.fim_documento();
+        i.define_paisagem(true);
+        i.escreve("d");
+        i.fim_documento();
+    }
+    EXPECT_EQ(le(arquivo),
+              "a\x1b[negrito 1]\x1b[sublinhado 1]b\x1b[negrito 0]c\n\x1b[imagem 3 2]\n\f\x1b[paisagem]d\n");
+    fs::remove(arquivo);
+}
+
 TEST(ImpressoraTexto, ArquivoQueNaoPodeSerCriado) {
     ImpressoraTexto i("/nao/existe/impressao.txt");
     EXPECT_THROW(i.escreve("x"), std::runtime_error);
@@ -60,6 +83,14 @@ TEST(FabricaImpressora, EscolhaPeloAmbiente) {
     EXPECT_EQ(cria_impressora(SemEscolha::Nenhuma), nullptr);
     ::unsetenv("ZELVO_IMPRESSORA");
     EXPECT_EQ(cria_impressora(SemEscolha::Nenhuma), nullptr);
+}
+
+TEST(ImpressoraQt, ImagemSemPixelsNaoEImpressa) {
+    const fs::path arquivo = fs::temp_directory_path() / ("zelvo_imagem_" + std::to_string(::getpid()) + ".pdf");
+    ImpressoraQt i(QString::fromStdString(arquivo.string()));
+    EXPECT_THROW(i.imprime_imagem({4, 4, std::vector<std::uint32_t>(3, 0)}), std::invalid_argument);
+    EXPECT_THROW(i.imprime_imagem({}), std::invalid_argument);
+    EXPECT_FALSE(fs::exists(arquivo));
 }
 
 TEST(ImpressoraQt, UmArquivoPorDocumento) {

@@ -1,0 +1,314 @@
+// The editor tools' windows, offscreen: the screen template, the colour table, the printed
+// listing and the editor font.
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+
+#include "editor/janela/area_texto.h"
+#include "editor/janela/barra_ferramentas.h"
+#include "editor/janela/item_barra.h"
+#include "editor/janela/dialogos.h"
+#include "editor/janela/janela_cores.h"
+#include "editor/janela/janela_editor.h"
+#include "editor/janela/janela_gabarito.h"
+#include "servicos/cores.h"
+
+using namespace zelvo::editor;
+
+namespace {
+
+// Scripted answers; every question and message is recorded.
+class DialogosRoteiro : public Dialogos {
+public:
+    struct Mensagem {
+        Tipo tipo;
+        QString titulo, texto;
+    };
+    std::deque<bool> respostas;
+    std::deque<QString> abrir;
+    std::optional<QFont> fonte_escolhida;
+    QList<Mensagem> mensagens;
+
+    bool pergunta(QWidget*, const QString& titulo, const QString& texto) override {
+        mensagens.append({Tipo::Informacao, titulo, texto});
+        if (respostas.empty()) return false;
+        const bool r = respostas.front();
+        respostas.pop_front();
+        return r;
+    }
+    QString arquivo_para_abrir(QWidget*, const QString&) override {
+        if (abrir.empty()) return {};
+        QString r = abrir.front();
+        abrir.pop_front();
+        return r;
+    }
+    QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<QFont> fonte(QWidget*, const QFont&) override { return fonte_escolhida; }
+    void mensagem(QWidget*, Tipo tipo, const QString& titulo, const QString& texto) override {
+        mensagens.append({tipo, titulo, texto});
+    }
+};
+
+QByteArray le(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void arrasta(QWidget* w, QPoint de, const QList<QPoint>& por) {
+    QMouseEvent press(QEvent::MouseButtonPress, de, w->mapToGlobal(de), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    for (const QPoint& p : por) {
+        QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    const QPoint fim = por.isEmpty() ? de : por.last();
+    QMouseEvent solta(QEvent::MouseButtonRelease, fim, w->mapToGlobal(fim), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
+}
+
+QString hoje() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+class FerramentasTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pasta_;
+    DialogosRoteiro* roteiro_ = nullptr;
+
+    std::unique_ptr<JanelaEditor> cria() {
+        auto dialogos = std::make_unique<DialogosRoteiro>();
+        roteiro_ = dialogos.get();
+        auto janela = std::make_unique<JanelaEditor>(QString(), std::move(dialogos));
+        janela->show();
+        return janela;
+    }
+    QString arquivo(const QString& nome) const { return pasta_.filePath(nome); }
+    static void aciona(JanelaEditor* janela, const char* nome) {
+        auto* a = janela->findChild<QAction*>(QString::fromLatin1(nome));
+        QVERIFY(a);
+        a->trigger();
+    }
+    static void guarda(QWidget* w, const char* nome) {
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        QVERIFY(w->grab().save(QStringLiteral(ZELVO_IMAGENS "/") + QString::fromLatin1(nome)));
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(pasta_.isValid());
+    }
+    void cleanup() { qunsetenv("ZELVO_IMPRESSORA"); }
+
+    void gabarito_desenha_limpa_e_fecha() {
+        auto janela = cria();
+        QTest::mouseClick(janela->barra()->item(7), Qt::LeftButton);
+        auto* gab = janela->findChild<JanelaGabarito*>();
+        QVERIFY(gab);
+        QVERIFY(gab->isVisible());
+        QVERIFY(gab->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(gab->size(), QSize(855, 495));
+        const QImage modelo = JanelaGabarito::modelo();
+        QCOMPARE(gab->imagem(), modelo);
+
+        // A drag out and back leaves one rectangle from the anchor to where the button went up.
+        arrasta(gab, {100, 100}, {{400, 300}, {500, 200}, {300, 250}});
+        const QImage uma = gab->imagem();
+        QCOMPARE(uma.pixel(200, 100), modelo.pixel(200, 100) ^ 0x00ffffffu);  // top side
+        QCOMPARE(uma.pixel(300, 180), modelo.pixel(300, 180) ^ 0x00ffffffu);  // right side
+        QCOMPARE(uma.pixel(450, 100), modelo.pixel(450, 100));                // where an old outline was
+        QCOMPARE(uma.pixel(200, 200), modelo.pixel(200, 200));                // inside
+        // A second, overlapping one: where the outlines cross, the pixel is as before.
+        arrasta(gab, {250, 150}, {{500, 400}});
+        const QImage duas = gab->imagem();
+        QCOMPARE(duas.pixel(300, 150), modelo.pixel(300, 150));
+        QCOMPARE(duas.pixel(250, 250), modelo.pixel(250, 250));
+        QCOMPARE(duas.pixel(400, 400), modelo.pixel(400, 400) ^ 0x00ffffffu);
+        guarda(gab, "gabarito.png");
+
+        QTest::mouseClick(gab->cmdlimpar(), Qt::LeftButton);
+        QCOMPARE(gab->imagem(), modelo);  // the grid and its numbers stay
+
+        arrasta(gab, {50, 50}, {{90, 90}});
+        QTest::mouseClick(gab->cmdsair(), Qt::LeftButton);
+        QTRY_VERIFY(!janela->findChild<JanelaGabarito*>());
+        // Opened again: a fresh template.
+        aciona(janela.get(), "mngab");
+        gab = janela->findChild<JanelaGabarito*>();
+        QVERIFY(gab);
+        QCOMPARE(gab->imagem(), modelo);
+    }
+
+    void gabarito_imprime_em_paisagem_sem_os_botoes() {
+        auto janela = cria();
+        aciona(janela.get(), "mngab");
+        auto* gab = janela->findChild<JanelaGabarito*>();
+        QVERIFY(gab);
+        arrasta(gab, {100, 100}, {{300, 200}});
+
+        const QString txt = arquivo("gabarito.txt");
+        qputenv("ZELVO_IMPRESSORA", txt.toLocal8Bit());
+        QTest::mouseClick(gab->cmdimprimir(), Qt::LeftButton);
+        QCOMPARE(le(txt), QByteArray("\x1b[paisagem]\x1b[imagem 855 495]\n"));
+        for (QPushButton* b : {gab->cmdsair(), gab->cmdlimpar(), gab->cmdimprimir()}) QVERIFY(b->isVisible());
+
+        const QString pdf = arquivo("gabarito.pdf");
+        qputenv("ZELVO_IMPRESSORA", pdf.toLocal8Bit());
+        QTest::mouseClick(gab->cmdimprimir(), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(roteiro_->mensagens.isEmpty());
+#ifdef ZELVO_PDFTOPPM
+        // The printed page: landscape, the template on it, no buttons.
+        QProcess p;
+        p.start(QStringLiteral(ZELVO_PDFTOPPM), {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, arquivo("pagina")});
+        QVERIFY(p.waitForFinished(30000));
+        QImage pagina(arquivo("pagina.png"));
+        QVERIFY(!pagina.isNull());
+        QVERIFY(pagina.width() > pagina.height());
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        pagina.save(QStringLiteral(ZELVO_IMAGENS "/gabarito_impresso.png"));
+#endif
+
+        // A printer that fails: told, and the window goes on.
+        qputenv("ZELVO_IMPRESSORA", "/nao/existe/gabarito.txt");
+        QTest::mouseClick(gab->cmdimprimir(), Qt::LeftButton);
+        QCOMPARE(roteiro_->mensagens.size(), 1);
+        QCOMPARE(roteiro_->mensagens[0].tipo, Dialogos::Tipo::Erro);
+        QVERIFY(gab->cmdimprimir()->isVisible());
+    }
+
+    void tabela_de_cores() {
+        auto janela = cria();
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QTest::keyClick(janela->area_texto(), Qt::Key_F7);
+        auto* cores = janela->findChild<JanelaCores*>();
+        QVERIFY(cores);
+        QVERIFY(cores->isVisible());
+        QCOMPARE(cores->windowTitle(), QStringLiteral("Tabela de cores"));
+        QVERIFY(!(cores->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        auto* cabecalho = cores->findChild<QLabel*>(QStringLiteral("lblcabecalho"));
+        QVERIFY(cabecalho);
+        QCOMPARE(cabecalho->text(), QStringLiteral("Tabela de cores aplicável nas instruções CorTexto, CorFundo, "
+                                                   "Moldura, MolduraDupla, ImpCor e CorPonto."));
+        const QImage figura = cores->grab().toImage();
+        const char* nomes[] = {"Preto", "Azul",   "Verde",     "Ciano",    "Vermelho", "Violeta", "Oliva",  "Prata",
+                               "Cinza", "Azul+",  "Verde+",    "Ciano+",   "Vermelho+", "Violeta+", "Amarelo", "Branco"};
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(cores->amostra_nome(i)->text(), QString::fromLatin1(nomes[i]));
+            // What is painted in the middle of the swatch is the palette colour.
+            const auto c = zelvo::cor_da_paleta(i);
+            const QPoint meio = cores->amostra(i)->mapTo(cores, cores->amostra(i)->rect().center());
+            QCOMPARE(figura.pixelColor(meio * figura.devicePixelRatio()), QColor(c.r, c.g, c.b));
+        }
+        // Two groups; in each, the second column of four to the right of the first.
+        const auto x = [&](int i) { return cores->amostra(i)->mapTo(cores, QPoint()).x(); };
+        const auto y = [&](int i) { return cores->amostra(i)->mapTo(cores, QPoint()).y(); };
+        QVERIFY(x(0) < x(4) && x(4) < x(8) && x(8) < x(12));
+        QCOMPARE(x(0), x(3));
+        QCOMPARE(y(0), y(4));
+        QCOMPARE(y(0), y(12));
+        QVERIFY(y(0) < y(1) && y(1) < y(2) && y(2) < y(3));
+        QCOMPARE(y(11), y(15));
+        guarda(cores, "tabela_cores.png");
+        cores->close();
+        QTest::mouseClick(janela->barra()->item(8), Qt::LeftButton);
+        QVERIFY(cores->isVisible());
+    }
+
+    void listagem_impressa() {
+        const QString programa = arquivo("prova.alg");
+        {
+            QFile f(programa);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("rotina\r\ndeclare a numerico\r\nescreva \"ol\xe1\" // sauda\r\nfimrotina\r\n");
+        }
+        auto janela = cria();
+        roteiro_->abrir = {programa};
+        aciona(janela.get(), "mnabrir");
+        roteiro_->mensagens.clear();
+
+        const QString txt = arquivo("listagem.txt");
+        qputenv("ZELVO_IMPRESSORA", txt.toLocal8Bit());
+        roteiro_->respostas = {false};
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QTest::keyClick(janela->area_texto(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(roteiro_->mensagens.size(), 1);
+        QCOMPARE(roteiro_->mensagens[0].titulo, QStringLiteral("Impressão"));
+        QCOMPARE(roteiro_->mensagens[0].texto, QStringLiteral("Deseja imprimir este algoritmo?"));
+        QVERIFY(!QFile::exists(txt));
+
+        roteiro_->respostas = {true};
+        QTest::mouseClick(janela->barra()->item(9), Qt::LeftButton);
+        QCOMPARE(QString::fromUtf8(le(txt)),
+                 QStringLiteral("\x1b[negrito 1]   \x1b[sublinhado 1]%1  (Impresso em %2)\n\n"
+                                "\x1b[negrito 0]\x1b[sublinhado 0]%3\n")
+                     .arg(programa.toUpper(), hoje(), janela->area_texto()->toPlainText()));
+
+        const QString pdf = arquivo("listagem.pdf");
+        qputenv("ZELVO_IMPRESSORA", pdf.toLocal8Bit());
+        roteiro_->respostas = {true};
+        aciona(janela.get(), "mnimprimir");
+        QVERIFY(QFile::exists(pdf));
+#ifdef ZELVO_PDFTOTEXT
+        QProcess p;
+        p.start(QStringLiteral(ZELVO_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        // pdftotext's spacing follows the glyphs' widths: compare with single blanks.
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        QVERIFY2(texto.startsWith(QStringLiteral("%1 (Impresso em %2) ").arg(programa.toUpper(), hoje())),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Escreva \"olá\"")), qPrintable(texto));
+#endif
+#ifdef ZELVO_PDFTOPPM
+        // A picture of the page, to look at.
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        QProcess::execute(QStringLiteral(ZELVO_PDFTOPPM),
+                          {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                           pdf, QStringLiteral(ZELVO_IMAGENS "/listagem_impressa")});
+#endif
+
+        // No printer to be had: the failure is told, nothing else happens.
+        roteiro_->mensagens.clear();
+        qputenv("ZELVO_IMPRESSORA", "/nao/existe/listagem.txt");
+        roteiro_->respostas = {true};
+        aciona(janela.get(), "mnimprimir");
+        QCOMPARE(roteiro_->mensagens.size(), 2);
+        QCOMPARE(roteiro_->mensagens[1].tipo, Dialogos::Tipo::Erro);
+        QVERIFY(roteiro_->mensagens[1].texto.startsWith(QStringLiteral("Não foi possível imprimir o algoritmo.")));
+    }
+
+    void fonte_do_editor_toma_nome_e_tamanho() {
+        auto janela = cria();
+        QFont escolhida(QStringLiteral("DejaVu Serif"), 17);
+        escolhida.setUnderline(true);
+        escolhida.setStrikeOut(true);
+        roteiro_->fonte_escolhida = escolhida;
+        aciona(janela.get(), "mntamanho");
+        const QFont f = janela->area_texto()->font();
+        QCOMPARE(f.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(f.pointSize(), 17);
+        QVERIFY(!f.underline());
+        QVERIFY(!f.strikeOut());
+        // Cancelled: nothing changes.
+        roteiro_->fonte_escolhida.reset();
+        aciona(janela.get(), "mntamanho");
+        QCOMPARE(janela->area_texto()->font().pointSize(), 17);
+    }
+};
+
+QTEST_MAIN(FerramentasTest)
+#include "ferramentas_janela_test.moc"
