@@ -53,7 +53,7 @@ BarraFerramentas::BarraFerramentas(QWidget* parent) : QWidget(parent) {
     linha->addWidget(item(6));
     linha->addStretch(1);
 
-    // As fast as the platform allows, as the original 1 ms timer.
+    // The fade steps on a 1 ms timer: as fast as the platform allows.
     esmaecimento_.setInterval(1);
     connect(&esmaecimento_, &QTimer::timeout, this, &BarraFerramentas::esmaece);
 }

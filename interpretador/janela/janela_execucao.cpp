@@ -38,8 +38,8 @@ constexpr int intervalo_timer1_ms = 150;
 // A run that has had the thread this long gives it back, so that the window repaints and
 // stays closable.
 constexpr qint64 fatia_ms = 20;
-// INFORME shrinks the window in about this many frames (the original stepped one pixel at a
-// time, which froze the window for seconds).
+// INFORME shrinks the window in about this many frames (one pixel a step would freeze the window
+// for seconds).
 constexpr int quadros_informe = 45;
 constexpr int quadro_informe_ms = 16;
 
