@@ -253,7 +253,7 @@ void Interpretador::executa_linhas() {
         }
         // The clock is asked only every 64 statements: a statement takes well under a
         // microsecond, and the host's ~20 ms is far coarser than that.
-        if (atraso_pedido_ > 0 || ((++linhas_sem_ceder_ & 63u) == 0 && hospedeiro_.deve_ceder())) {
+        if (atraso_pedido_ > 0 || ((++linhas_percorridas_ & 63u) == 0 && hospedeiro_.deve_ceder())) {
             cedido_ = true;
             e_.linha_retomada = e_.linha_atual - 1;
             e_.suspenso = true;

@@ -87,6 +87,9 @@ public:
     // Handed back between statements; `atraso_pedido` is the pause (ms) before `continua`.
     bool cedido() const { return cedido_; }
     int atraso_pedido() const { return atraso_pedido_; }
+    // Program lines the loop has reached so far (wraps around): a host that shows the variables
+    // refreshes them only when it moved, so an idle tick does not count as a step.
+    unsigned linhas_percorridas() const { return linhas_percorridas_; }
 
     Contexto& contexto() { return contexto_; }
     // The window's coordinate label reads the graphics state.
@@ -236,7 +239,7 @@ private:
     bool reiniciar_ = false;  // CHAME loaded another program
     bool cedido_ = false;
     int atraso_pedido_ = 0;
-    unsigned linhas_sem_ceder_ = 0;
+    unsigned linhas_percorridas_ = 0;
     std::atomic<bool> parada_pedida_{false};
 
     // Data files and printing (arquivos.cpp).

@@ -208,7 +208,10 @@ void JanelaExecucao::depois_da_chamada() {
         variaveis_ = new JanelaVariaveis(this);
         mostra_variaveis();
     }
-    if (variaveis_) variaveis_->atualiza(interpretador_->contexto());
+    if (variaveis_ && linhas_listadas_ != interpretador_->linhas_percorridas()) {
+        linhas_listadas_ = interpretador_->linhas_percorridas();
+        variaveis_->atualiza(interpretador_->contexto());
+    }
     if (interpretador_->encerrado()) {
         if (!fechamento_agendado_) {
             fechamento_agendado_ = true;

@@ -119,6 +119,9 @@ private:
     bool destaque_armado_ = true;
     PainelFim* painel_fim_ = nullptr;
     JanelaVariaveis* variaveis_ = nullptr;
+    // The loop's line count when the variables were last listed: marks show what the last step
+    // changed, so the 150 ms ticks that run nothing leave them alone.
+    std::optional<unsigned> linhas_listadas_;
     std::unique_ptr<plataforma::Tom> tom_;
 
     QTimer timer1_;

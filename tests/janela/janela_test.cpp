@@ -222,6 +222,9 @@ void JanelaTest::passo_a_passo_uma_linha_por_tecla() {
     QCOMPARE(numero(*janela, "X"), QStringLiteral("5"));
     QCOMPARE(janela->janela_variaveis()->linhas()[0].valor, std::string("5"));
     QVERIFY(janela->janela_variaveis()->linhas()[0].mudou);
+    // The 150 ms ticks that come while the bar waits are no step: the mark stays.
+    QTest::qWait(400);
+    QVERIFY(janela->janela_variaveis()->linhas()[0].mudou);
     QTest::keyClick(janela.get(), Qt::Key_A);  // X = X + 1
     QCOMPARE(numero(*janela, "X"), QStringLiteral("6"));
     QTest::keyClick(janela.get(), Qt::Key_A);  // FIMROTINA
