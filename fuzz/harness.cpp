@@ -129,9 +129,9 @@ private:
 };
 
 void confere_relatorio(const Interpretador& interpretador, const HospedeiroFuzz& hospedeiro) {
-    if (interpretador.erro_relatado() != (hospedeiro.relatos > 0)) viola("erro_relatado difere dos relatos");
-    if (!interpretador.erro_relatado()) return;
-    if (!interpretador.encerrado()) viola("um erro relatado não encerrou a execução");
+    const bool erro = interpretador.espera() == Espera::Erro;
+    if (erro != (hospedeiro.relatos > 0)) viola("a espera Erro difere dos relatos");
+    if (!erro) return;
     const plataforma::RelatorioErro& r = hospedeiro.relatorio;
     const std::string_view catalogo = mensagem_catalogo(r.codigo);
     if (catalogo.empty()) viola("código de erro fora do catálogo");
@@ -168,7 +168,7 @@ void roda_entrada(std::string_view entrada) {
 
     Teclas fonte(teclas);
     conduz_sem_janela(interpretador, [&] { return fonte.proxima(); }, limite_voltas);
-    if (interpretador.painel_fim_visivel()) interpretador.confirma_fim();
+    if (interpretador.espera() == Espera::PainelFim) interpretador.confirma_fim();
 
     confere_relatorio(interpretador, hospedeiro);
     // Each of the 25 rows holds at most 80 characters of up to 3 UTF-8 bytes, and a line end.

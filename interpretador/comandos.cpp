@@ -59,8 +59,7 @@ void Interpretador::chame(const Decodificada& d) {
     if (!conteudo) falha(70, nome);
     programa_ = plataforma::texto_de_arquivo(*conteudo);
     pontos_parada_.clear();
-    e_.em_execucao = false;
-    reiniciar_ = true;
+    espera_ = Espera::Inicio;
 }
 
 void Interpretador::atrase(const Decodificada& d) {
@@ -359,11 +358,9 @@ void Interpretador::atribuicao(const Decodificada& d) {
     // FTECLA: wait up to one tick for a key.
     e_.codigo_tecla = 0;
     e_.ultimo_caractere.clear();
-    e_.ftecla_pendente = e_.reentrada_timer = true;
-    e_.modo_entrada = true;
     e_.texto_entrada.clear();
     e_.local_entrada = *alvo;
-    espera(e_.linha_atual);
+    aguarda(Espera::TeclaOuTique, e_.linha_atual);
 }
 
 // ---- Text screen ----------------------------------------------------------------------------
@@ -436,14 +433,12 @@ void Interpretador::receba(const Decodificada& d) {
         e_.coluna_entrada = e_.coluna_tela + static_cast<double>(pergunta.size());
     }
     e_.linha_entrada = e_.linha_tela;
-    e_.modo_entrada = true;
-    e_.entrada_concluida = false;
     e_.texto_entrada.clear();
     e_.local_entrada = local;
     tela_.escreve(e_.linha_entrada, e_.coluna_entrada, "_", e_.cor_desenho);
     e_.qtd_digitados = 0;
     e_.cor_sob_cursor = tela_.cor_no_ponto(e_.linha_entrada + 0.25, e_.coluna_entrada + 0.25);
-    espera(e_.linha_atual);
+    aguarda(Espera::Linha, e_.linha_atual);
 }
 
 void Interpretador::apaga_campo(bool com_desvios) {
@@ -462,30 +457,33 @@ void Interpretador::desenha_campo(bool com_cursor) {
                   e_.cor_desenho);
 }
 
-void Interpretador::tecla_baixada(int codigo_tecla) {
-    if (!cedido_) e_.codigo_tecla = codigo_tecla;
+Espera Interpretador::tecla_baixada(int codigo_tecla) {
+    if (espera_ != Espera::Cedida && espera_ != Espera::Pausa) e_.codigo_tecla = codigo_tecla;
+    return espera_;
 }
 
-void Interpretador::tecla_pressionada(unsigned char codigo) {
-    if (executando_ || encerrado_ || cedido_ || painel_fim_ || inicio_visivel_) return;
-    e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
-    if (e_.aguardando_tecla) {
-        e_.em_execucao = true;
-        executa();
-        return;
-    }
-    if (!e_.modo_entrada) return;
-    if (e_.ftecla_pendente) {
+Espera Interpretador::tecla_pressionada(unsigned char codigo) {
+    switch (espera_) {
+    case Espera::Tecla:
+    case Espera::Tique:
+        e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
+        return executa(espera_);
+    case Espera::TeclaOuTique:
         // FTECLA has no field of its own (the field's place and count are the last RECEBA's):
         // keys are not typed, and Enter resumes the wait at once, ahead of its tick, which is
         // still to come.
-        if (codigo == 13) {
-            tique_dispensado_ = true;
-            e_.em_execucao = true;
-            executa();
-        }
-        return;
+        e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
+        if (codigo != 13) return espera_;
+        tique_dispensado_ = true;
+        return executa(espera_);
+    case Espera::Linha:
+        e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
+        return digita(codigo);
+    default: return espera_;
     }
+}
+
+Espera Interpretador::digita(unsigned char codigo) {
     if (codigo >= 32) {
         apaga_campo(false);
         e_.texto_entrada.push_back(static_cast<char>(codigo));
@@ -499,12 +497,9 @@ void Interpretador::tecla_pressionada(unsigned char codigo) {
     } else if (codigo == 13) {
         apaga_campo(false);
         desenha_campo(false);
-        e_.modo_entrada = false;
-        e_.suspenso = false;
-        e_.entrada_concluida = true;
-        e_.em_execucao = true;
-        executa();
+        return executa(Espera::Linha);
     }
+    return espera_;
 }
 
 void Interpretador::posicione(const Decodificada& d) {

@@ -74,44 +74,45 @@ FimConducao conduz_sem_janela(Interpretador& interpretador, const FonteTeclas& p
                               long limite_voltas) {
     auto entrega = [&](const TeclaLida& tecla) {
         interpretador.tecla_baixada(tecla.codigo);
-        interpretador.tecla_pressionada(tecla.caractere);
+        return interpretador.tecla_pressionada(tecla.caractere);
     };
-    interpretador.inicia();
+    // Keys ran out in the middle of a wait, unless the run was stopped meanwhile.
+    auto sem_teclas = [&] {
+        return interpretador.espera() == Espera::Interrompida ? FimConducao::Interrompido : FimConducao::SemTeclas;
+    };
+    Espera espera = interpretador.inicia();
     for (long volta = 0; limite_voltas < 0 || volta < limite_voltas; ++volta) {
-        if (interpretador.interrompido()) return FimConducao::Interrompido;
-        // Time does not pass here: a hand-back or a pause goes on at once.
-        if (interpretador.cedido()) {
-            interpretador.continua();
-            continue;
-        }
-        if (interpretador.encerrado() || interpretador.painel_fim_visivel())
-            return interpretador.erro_relatado() ? FimConducao::Erro : FimConducao::Terminou;
-        if (interpretador.aguarda_ftecla()) {
+        switch (espera) {
+        case Espera::Interrompida: return FimConducao::Interrompido;
+        case Espera::Erro: return FimConducao::Erro;
+        case Espera::Encerrada:
+        case Espera::PainelFim: return FimConducao::Terminou;
+        // Time does not pass here: a hand-back or a pause goes on at once, ticks come at once.
+        case Espera::Cedida:
+        case Espera::Pausa: espera = interpretador.continua(); break;
+        case Espera::Tique: espera = interpretador.tique(); break;
+        case Espera::TeclaOuTique:
             if (const auto tecla = proxima_tecla()) entrega(*tecla);
-            interpretador.tique();
-            continue;
-        }
-        if (interpretador.aguarda_tique()) {
-            interpretador.tique();
-            continue;
-        }
-        if (interpretador.aguarda_caixas() || interpretador.aguarda_botao()) {
-            const bool feito = interpretador.aguarda_caixas() ? preenche_caixas(interpretador, proxima_tecla)
-                                                              : clica_botao_nomeado(interpretador, proxima_tecla);
-            if (!feito) return interpretador.interrompido() ? FimConducao::Interrompido : FimConducao::SemTeclas;
-            continue;
-        }
-        if (interpretador.aguarda_tecla()) {
+            espera = interpretador.tique();
+            break;
+        case Espera::Caixas:
+            if (!preenche_caixas(interpretador, proxima_tecla)) return sem_teclas();
+            espera = interpretador.espera();
+            break;
+        case Espera::Botao:
+            if (!clica_botao_nomeado(interpretador, proxima_tecla)) return sem_teclas();
+            espera = interpretador.espera();
+            break;
+        case Espera::Tecla:
+        case Espera::Linha: {
             const auto tecla = proxima_tecla();
-            if (!tecla) return interpretador.interrompido() ? FimConducao::Interrompido : FimConducao::SemTeclas;
-            entrega(*tecla);
-            continue;
+            if (!tecla) return sem_teclas();
+            espera = entrega(*tecla);
+            break;
         }
-        // Nothing waits: the tick ends the run.
-        interpretador.tique();
-        if (!interpretador.encerrado() && !interpretador.painel_fim_visivel() && !interpretador.aguarda_tecla() &&
-            !interpretador.aguarda_tique())
-            return FimConducao::Terminou;
+        case Espera::Inicio:
+        case Espera::Executando: return FimConducao::Terminou;
+        }
     }
     return FimConducao::LimiteVoltas;
 }

@@ -117,28 +117,23 @@ Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Ho
     e_.cor_desenho = cor_da_paleta(0);
 }
 
-Interpretador::~Interpretador() { fecha_recursos(); }
+Interpretador::~Interpretador() { termina(Espera::Encerrada, false); }
 
 void Interpretador::define_programa(std::string texto, std::filesystem::path pasta) {
     programa_ = std::move(texto);
     pasta_ = std::move(pasta);
 }
 
-void Interpretador::inicia() {
-    e_.em_execucao = false;
-    inicio_visivel_ = false;
-    executa();
-    if (!e_.suspenso) saida();
-    e_.suspenso = true;
+Espera Interpretador::inicia() {
+    if (espera_ != Espera::Inicio) return espera_;
+    return executa(Espera::Inicio);
 }
 
-void Interpretador::executa() {
-    if (executando_ || encerrado_) return;
-    executando_ = true;
+Espera Interpretador::executa(Espera anterior, bool por_clique) {
     do {
-        reiniciar_ = false;
+        espera_ = Espera::Executando;
         try {
-            executa_linhas();
+            executa_linhas(anterior, por_clique);
         } catch (const ErroExecucao& erro) {
             errado(erro.codigo, erro.detalhe, e_.linha_atual);
         } catch (const ErroPreparacao& erro) {
@@ -146,22 +141,20 @@ void Interpretador::executa() {
         } catch (const std::exception&) {
             errado(erro::run_time, {}, e_.linha_atual);
         }
-    } while (reiniciar_ && !encerrado_);
-    executando_ = false;
+        // CHAME loaded another program: it starts from its beginning.
+        anterior = Espera::Inicio;
+    } while (espera_ == Espera::Inicio);
+    return espera_;
 }
 
-void Interpretador::prepara_execucao() {
-    // Reset of the run state.
-    e_.suspenso = true;
-    e_.ftecla_pendente = e_.reentrada_timer = false;
-    e_.em_execucao = true;
+bool Interpretador::prepara_execucao() {
+    e_.linha_atual = 0;
     e_.em_subrotina = false;
     e_.linha_retorno = 0;
     e_.contador_ciclos = 0;
     limpa_caso();
     e_.espera_em_seja = false;
-    e_.espera_caixas = e_.espera_botao = e_.botao_pressionado = false;
-    e_.espera_objeto = EsperaObjeto::Nenhuma;
+    e_.espera_caixas = e_.espera_botao = false;
     contexto_.prepara();
     grafico_.prepara_execucao();
     objetos_tela_.remove_todos();
@@ -186,56 +179,48 @@ void Interpretador::prepara_execucao() {
     for (int i = 1; !pontos_parada_.empty() && i <= tabela_.total_linhas; ++i)
         parada_[static_cast<std::size_t>(i)] =
             std::find(pontos_parada_.begin(), pontos_parada_.end(), tabela_.numero(i)) != pontos_parada_.end();
-    hospedeiro_.minimiza_editor();
+    hospedeiro_.execucao_preparada();
+
+    int inicio = 0;
+    for (int i = 1; i <= std::min(tabela_.total_linhas, 500); ++i) {
+        const std::string& texto = tabela_.linhas[static_cast<std::size_t>(i)];
+        if (apara(texto).empty() || comeca_com(texto, "//")) continue;
+        inicio = i;
+        break;
+    }
+    if (inicio == 0) return false;
+    if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(inicio)])) != "ROTINA") {
+        e_.linha_atual = inicio;
+        falha(3);
+    }
+    e_.linha_retomada = inicio;
+    e_.secao = 0;
+    e_.linha_tela = 1;
+    e_.coluna_tela = 1;
+    return true;
 }
 
-void Interpretador::executa_linhas() {
-    const bool depois_de_ceder = cedido_;
-    if (depois_de_ceder) {
-        // Going on after a hand-back: nothing is stored, no wait ends.
-        cedido_ = false;
-        atraso_pedido_ = 0;
-    } else if (!e_.em_execucao) {
-        e_.linha_atual = 0;
-        prepara_execucao();
-        int inicio = 0;
-        for (int i = 1; i <= std::min(tabela_.total_linhas, 500); ++i) {
-            const std::string& texto = tabela_.linhas[static_cast<std::size_t>(i)];
-            if (apara(texto).empty() || comeca_com(texto, "//")) continue;
-            inicio = i;
-            break;
-        }
-        if (inicio == 0) {
-            saida();
-            return;
-        }
-        if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(inicio)])) != "ROTINA") {
-            e_.linha_atual = inicio;
-            falha(3);
-        }
-        e_.linha_retomada = inicio;
-        e_.secao = 0;
-        e_.linha_tela = 1;
-        e_.coluna_tela = 1;
-    } else if (e_.ftecla_pendente) {
+void Interpretador::conclui_espera(Espera anterior, bool por_clique) {
+    switch (anterior) {
+    case Espera::TeclaOuTique:
         // The key that came during the wait (or none) goes into the FTECLA target.
-        e_.modo_entrada = false;
         if (e_.local_entrada.tipo == tipo_caractere) armazena_texto(contexto_, e_.local_entrada, e_.ultimo_caractere);
         else armazena_numero(contexto_, e_.local_entrada, Decimal::de_inteiro(e_.codigo_tecla));
-    } else if (!e_.aguardando_tecla) {
-        if (e_.entrada_concluida) {
-            e_.entrada_concluida = false;
-            if (e_.local_entrada.tipo == tipo_numerico) armazena_numero(contexto_, e_.local_entrada, Xdec(e_.texto_entrada));
-            else armazena_texto(contexto_, e_.local_entrada, e_.texto_entrada);
-        }
+        break;
+    case Espera::Linha:
+        // Enter closed the RECEBA field: its text goes into the variable.
+        if (e_.local_entrada.tipo == tipo_numerico) armazena_numero(contexto_, e_.local_entrada, Xdec(e_.texto_entrada));
+        else armazena_texto(contexto_, e_.local_entrada, e_.texto_entrada);
         e_.linha_tela += 1;
+        break;
+    case Espera::Tecla:
+    case Espera::Tique:
+        // A key or the tick leaves the text position; a button click moves it down a line.
+        if (por_clique) e_.linha_tela += 1;
+        break;
+    default: e_.linha_tela += 1; break;
     }
-    if (!depois_de_ceder) {
-        e_.aguardando_tecla = e_.ftecla_pendente = e_.reentrada_timer = e_.botao_pressionado = false;
-        e_.espera_objeto = EsperaObjeto::Nenhuma;
-    }
-    e_.suspenso = false;
-    if (e_.espera_em_seja && !depois_de_ceder) {
+    if (e_.espera_em_seja) {
         // The statement of a SEJA has completed its wait: the CASO ends here.
         e_.espera_em_seja = false;
         if (e_.seja_pendente) {
@@ -243,24 +228,37 @@ void Interpretador::executa_linhas() {
             e_.linha_retomada = linha_do_fimcaso(e_.linha_atual);
         }
     }
+}
+
+void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
+    if (anterior == Espera::Cedida || anterior == Espera::Pausa) {
+        // Going on after a hand-back: nothing is stored, no wait ends.
+        atraso_pedido_ = 0;
+    } else if (anterior == Espera::Inicio) {
+        if (!prepara_execucao()) {
+            saida();
+            return;
+        }
+    } else {
+        conclui_espera(anterior, por_clique);
+    }
     hospedeiro_.mostra_execucao();
 
     for (e_.linha_atual = e_.linha_retomada + 1;; ++e_.linha_atual) {
+        // The window closed while a statement had it (a message box): the run is over.
+        if (espera_ != Espera::Executando) return;
         if (parada_pedida_.load(std::memory_order_relaxed)) {
-            interrompido_ = true;
-            e_.suspenso = true;
+            espera_ = Espera::Interrompida;
             return;
         }
         // The clock is asked only every 64 statements: a statement takes well under a
         // microsecond, and the host's ~20 ms is far coarser than that.
         if (atraso_pedido_ > 0 || ((++linhas_percorridas_ & 63u) == 0 && hospedeiro_.deve_ceder())) {
-            cedido_ = true;
             e_.linha_retomada = e_.linha_atual - 1;
-            e_.suspenso = true;
+            espera_ = atraso_pedido_ > 0 ? Espera::Pausa : Espera::Cedida;
             return;
         }
         if (e_.linha_atual > tabela_.total_linhas) falha(31);
-        if (!e_.em_execucao) return;
 
         const bool em_seja = e_.seja_pendente;
         if (em_seja) --e_.linha_atual;
@@ -273,16 +271,10 @@ void Interpretador::executa_linhas() {
         }
         if (modo_passo_a_passo_) {
             if (e_.aviso_passo) {
-                tela_.preenche(24, 0, 25, 79.5, cor_da_paleta(15));
-                std::string barra = "(" + std::to_string(e_.linha_atual) + ") " +
-                                    std::string(apara(tabela_.texto(e_.linha_atual)));
-                barra.resize(65, ' ');
-                tela_.escreve(25, 2, barra, cor_da_paleta(0));
-                tela_.escreve(25, 69, "Tecle algo", cor_da_paleta(12));
+                mostra_barra_passo();
                 e_.aviso_passo = false;
                 // With a SEJA pending the loop must come back to the line after the SEJA.
-                e_.linha_retomada = em_seja ? e_.linha_atual : e_.linha_atual - 1;
-                e_.suspenso = e_.aguardando_tecla = true;
+                aguarda(Espera::Tecla, em_seja ? e_.linha_atual : e_.linha_atual - 1);
                 return;
             }
             tela_.escreve(25, 69, "Tecle algo", cor_da_paleta(15));
@@ -291,13 +283,29 @@ void Interpretador::executa_linhas() {
 
         bool passo_final = true;
         despacha(d, passo_final);
-        if (!e_.em_execucao || reiniciar_ || painel_fim_) return;
-        if (e_.suspenso) {
-            if (em_seja && e_.seja_pendente) e_.espera_em_seja = true;
+        if (espera_ != Espera::Executando) {
+            // A wait of the statement of a SEJA: its resume ends the CASO.
+            if (em_seja && e_.seja_pendente && !terminada(espera_) && espera_ != Espera::Inicio &&
+                espera_ != Espera::PainelFim)
+                e_.espera_em_seja = true;
             return;
         }
         if (passo_final && e_.seja_pendente) fim_do_caso();
     }
+}
+
+void Interpretador::mostra_barra_passo() {
+    tela_.preenche(24, 0, 25, 79.5, cor_da_paleta(15));
+    std::string barra = "(" + std::to_string(e_.linha_atual) + ") " + std::string(apara(tabela_.texto(e_.linha_atual)));
+    barra.resize(65, ' ');
+    tela_.escreve(25, 2, barra, cor_da_paleta(0));
+    tela_.escreve(25, 69, "Tecle algo", cor_da_paleta(12));
+}
+
+void Interpretador::aguarda(Espera espera, int linha_retomada) {
+    e_.linha_retomada = linha_retomada;
+    espera_ = espera;
+    hospedeiro_.antes_de_esperar();
 }
 
 const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool seja) {
@@ -456,9 +464,8 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
         passo_final = false;
         break;
     case C::Pausa:
-        espera(e_.linha_atual);
-        e_.aguardando_tecla = true;
         if (!grafico_.reempilha()) tela_.atualiza();
+        aguarda(Espera::Tecla, e_.linha_atual);
         break;
     case C::Processe: processe(d); passo_final = false; break;
     case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
@@ -477,9 +484,7 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     case C::Moldura: moldura(d, false); break;
     case C::MolduraDupla: moldura(d, true); break;
     case C::Fim:
-        timer_ativo_ = false;
-        painel_fim_ = true;
-        e_.suspenso = true;
+        espera_ = Espera::PainelFim;
         hospedeiro_.mostra_painel_fim();
         break;
     case C::Creditos: hospedeiro_.mostra_creditos(); break;
@@ -491,11 +496,6 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     case C::Comentario: break;
     case C::Caso: caso(d); break;
     }
-}
-
-void Interpretador::espera(int linha_retomada) {
-    e_.linha_retomada = linha_retomada;
-    e_.suspenso = true;
 }
 
 void Interpretador::limpa_caso() {
@@ -518,28 +518,22 @@ void Interpretador::fim_do_caso() {
     e_.linha_atual = linha_do_fimcaso(e_.linha_atual);
 }
 
-void Interpretador::saida() {
-    e_.em_execucao = false;
-    fecha_recursos();
-    if (!encerrado_) {
-        encerrado_ = true;
-        hospedeiro_.encerra_execucao();
-    }
-}
+void Interpretador::saida() { termina(Espera::Encerrada, true); }
 
-void Interpretador::abandona() {
-    if (encerrado_) return;
-    cedido_ = false;
-    e_.em_execucao = false;
+void Interpretador::abandona() { termina(Espera::Encerrada, false); }
+
+void Interpretador::termina(Espera fim, bool avisa_hospedeiro) {
+    if (terminada(espera_)) return;
+    espera_ = fim;
     fecha_recursos();
-    encerrado_ = true;
+    if (avisa_hospedeiro) hospedeiro_.encerra_execucao();
 }
 
 void Interpretador::pede_pausa(int milissegundos) { atraso_pedido_ = std::max(atraso_pedido_, milissegundos); }
 
-void Interpretador::continua() {
-    if (!cedido_ || encerrado_) return;
-    executa();
+Espera Interpretador::continua() {
+    if (espera_ != Espera::Cedida && espera_ != Espera::Pausa) return espera_;
+    return executa(espera_);
 }
 
 void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
@@ -555,30 +549,23 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
     relatorio.mensagem = mensagem_erro(codigo, operando_do_comando ? argumento : detalhe);
     relatorio.numero_linha = tabela_.numero(linha);
     relatorio.texto_linha = std::string(apara(tabela_.texto(linha)));
-    e_.em_execucao = false;
-    erro_relatado_ = true;
     area_grafica_.mostra(false);
     hospedeiro_.relata_erro(relatorio);
-    saida();
+    termina(Espera::Erro, true);
 }
 
-void Interpretador::tique() {
+Espera Interpretador::tique() {
     if (tique_dispensado_) {
         tique_dispensado_ = false;
-        return;
+        return espera_;
     }
-    if (executando_ || encerrado_ || cedido_ || !timer_ativo_) return;
-    if (e_.reentrada_timer) {
-        e_.em_execucao = true;
-        executa();
-        return;
-    }
-    if (!e_.suspenso && !e_.aguardando_tecla && !inicio_visivel_) saida();
+    if (espera_ == Espera::Tique || espera_ == Espera::TeclaOuTique) return executa(espera_);
+    return espera_;
 }
 
-void Interpretador::confirma_fim() {
-    if (!painel_fim_ || encerrado_) return;
-    saida();
+Espera Interpretador::confirma_fim() {
+    if (espera_ == Espera::PainelFim) saida();
+    return espera_;
 }
 
 }  // namespace zelvo

@@ -2,16 +2,17 @@
 // Interpretador: one run of a program in an execution window: the pre-pass, the execution loop
 // with its statement dispatch and waits, the control structures and the text screen statements.
 //
-// A run is not a thread. `inicia` and the event entry points (keys, the 150 ms tick, the end
-// panel's OK, the screen objects) run statements until the program waits, then return; the host
-// calls the entry point of the event that ends the wait.
+// A run is not a thread. Every entry point (the start, keys, the 150 ms tick, a click, the end
+// panel's OK, going on after a hand-back) runs statements until the program waits, then returns
+// what the run now waits for (`Espera`); the host switches on that value and calls the entry
+// point of the event that ends the wait.
 //
-// A run also gives control back between two statements without waiting for anything (`cedido`):
-// when the host asks for it (Hospedeiro::deve_ceder, so a window stays painted during long loops)
-// and for the timed pauses of ATRASE and SOM (`atraso_pedido`). The host then calls `continua`,
-// at once or after the pause. While a run is handed back no statement runs and no wait state
-// changes: keys and ticks are ignored, so a host queues the key events that arrive meanwhile and
-// delivers them after `continua` returns.
+// A run also gives control back between two statements without waiting for anything
+// (Espera::Cedida, Espera::Pausa): when the host asks for it (Hospedeiro::deve_ceder, so a
+// window stays painted during long loops) and for the timed pauses of ATRASE and SOM. The host
+// then calls `continua`, at once or after the pause. While a run is handed back no statement runs
+// and no wait changes: keys and ticks are ignored, so a host queues the key events that arrive
+// meanwhile and delivers them after `continua` returns.
 
 #include <atomic>
 #include <filesystem>
@@ -32,9 +33,31 @@
 
 namespace zelvo {
 
+// What a run waits for when an entry point returns: the one value a host switches on.
+enum class Espera {
+    Inicio,        // built: the start click (inicia) has not come
+    Executando,    // statements are running (an entry point called from inside the run sees this)
+    Cedida,        // handed back between statements: `continua` goes on, at once
+    Pausa,         // ATRASE or SOM: `continua` after `atraso_pedido()` milliseconds
+    Tecla,         // any key: the step bar, PAUSA
+    Linha,         // a RECEBA field: keys are typed into it up to Enter
+    TeclaOuTique,  // FTECLA: a key may come until the next tick, which resumes the run (so does Enter)
+    Tique,         // first pass of ATIVACAIXA or ATIVABOTAO: the next tick (or a key) runs the line again
+    Caixas,        // ATIVACAIXA: Enter in the last text box (retoma_objetos) or a button click
+    Botao,         // ATIVABOTAO: a button click
+    PainelFim,     // FIMROTINA or INTERROMPA: the end panel's OK (confirma_fim)
+    Interrompida,  // pede_parada stopped the run between two statements
+    Encerrada,     // the run ended: the window would close
+    Erro,          // the run ended with an error report
+};
+
+// The run has ended, however it ended; no entry point runs anything any more.
+constexpr bool terminada(Espera e) { return e == Espera::Encerrada || e == Espera::Erro; }
+
 class Interpretador {
 public:
     Interpretador(plataforma::Superficies superficies, plataforma::Hospedeiro& hospedeiro, GeradorAleatorio& gerador);
+    // A run still going when it is destroyed ends as `abandona` ends it.
     ~Interpretador();
 
     // The program to run (Windows-1252 text, any line ends) and the folder that relative file
@@ -48,44 +71,36 @@ public:
     // Step mode is on: asked from the start, or reached at a breakpoint.
     bool passo_a_passo() const { return modo_passo_a_passo_; }
 
+    // ---- Entry points: each returns what the run now waits for. --------------------------
     // The start click: split the text and run until the program waits or ends.
-    void inicia();
-    // Key press (a Windows-1252 character code) and key down (a Windows virtual-key code).
-    void tecla_pressionada(unsigned char codigo);
-    void tecla_baixada(int codigo_tecla);
-    // The 150 ms timer: timed re-entry, or the end of a run that no longer waits. The first tick
-    // after an Enter that ended an FTECLA wait belongs to that wait and does nothing.
-    void tique();
+    Espera inicia();
+    // Key down (a Windows virtual-key code; FTECLA stores it) and key press (a Windows-1252
+    // character code). A key press ends a Tecla or Tique wait, is typed into a RECEBA field
+    // (Enter ends it) and with Enter ends an FTECLA wait ahead of its tick.
+    Espera tecla_baixada(int codigo_tecla);
+    Espera tecla_pressionada(unsigned char codigo);
+    // The 150 ms timer: ends a Tique or TeclaOuTique wait. The first tick after an Enter that
+    // ended an FTECLA wait belongs to that wait and does nothing.
+    Espera tique();
     // The end panel's OK button.
-    void confirma_fim();
-    // Goes on with a run that was handed back (see `cedido`).
-    void continua();
+    Espera confirma_fim();
+    // Goes on with a run that was handed back (Cedida, Pausa).
+    Espera continua();
     // The hidden resume control got the focus: Enter in the last text box of an ATIVACAIXA wait.
-    // It resumes a run that waits for the screen objects (aguarda_caixas, aguarda_botao).
-    void retoma_objetos();
+    // It resumes a run that waits for the screen objects (Caixas, Botao).
+    Espera retoma_objetos();
     // A click on command button 1..20: its variable becomes 1 and the run resumes from the wait
     // it is in. Ignored for a slot without a declared button, while a RECEBA field is open and
     // when no wait is pending (running, handed back, end panel, ended).
-    void clica_botao(int slot);
-    // The window closes in the middle of a run: the run ends where it stands, its files closed.
+    Espera clica_botao(int slot);
+    // The window closes in the middle of a run: the run ends where it stands (see `termina`).
     void abandona();
 
     // Asks a running loop to stop before its next statement (safe from another thread).
     void pede_parada() { parada_pedida_.store(true, std::memory_order_relaxed); }
 
-    // What the host needs to know between events.
-    bool encerrado() const { return encerrado_; }           // the window would be closed
-    bool painel_fim_visivel() const { return painel_fim_; }  // FIMROTINA / INTERROMPA reached
-    bool interrompido() const { return interrompido_; }     // stopped by pede_parada
-    bool erro_relatado() const { return erro_relatado_; }
-    bool aguarda_tecla() const { return !encerrado_ && !painel_fim_ && (e_.aguardando_tecla || e_.modo_entrada); }
-    bool aguarda_tique() const { return !encerrado_ && !painel_fim_ && e_.reentrada_timer; }
-    bool aguarda_ftecla() const { return aguarda_tique() && e_.ftecla_pendente; }
-    // The second pass of ATIVACAIXA waits for the boxes to be filled, of ATIVABOTAO for a click.
-    bool aguarda_caixas() const;
-    bool aguarda_botao() const;
-    // Handed back between statements; `atraso_pedido` is the pause (ms) before `continua`.
-    bool cedido() const { return cedido_; }
+    Espera espera() const { return espera_; }
+    // With Espera::Pausa, the pause (ms) before `continua`.
     int atraso_pedido() const { return atraso_pedido_; }
     // Program lines the loop has reached so far (wraps around): a host that shows the variables
     // refreshes them only when it moved, so an idle tick does not count as a step.
@@ -98,22 +113,13 @@ public:
 
 private:
     struct Decodificada;
-    struct Caso;
-
-    // Which screen-object wait holds the run after the second pass of ATIVACAIXA or ATIVABOTAO.
-    enum class EsperaObjeto { Nenhuma, Caixas, Botao };
 
     // The interpreter state record.
     struct Estado {
         int linha_atual = 0;
         int linha_retomada = 0;
         int secao = 0;
-        bool em_execucao = false;
         bool aviso_passo = true;
-        bool suspenso = false;
-        bool aguardando_tecla = false;
-        bool ftecla_pendente = false;
-        bool reentrada_timer = false;
         double linha_tela = 1;
         double coluna_tela = 1;
         int cor_texto = 0;
@@ -133,8 +139,6 @@ private:
         std::string valor_caso_texto;
         bool espera_em_seja = false;  // a statement run for a SEJA waits: its resume ends the CASO
         // Input field (RECEBA, FTECLA)
-        bool modo_entrada = false;
-        bool entrada_concluida = false;
         std::string texto_entrada;
         Localizacao local_entrada;
         double linha_entrada = 1, coluna_entrada = 1;
@@ -142,20 +146,39 @@ private:
         plataforma::Cor cor_sob_cursor{255, 255, 255};
         std::string ultimo_caractere;
         int codigo_tecla = 0;
-        // Screen objects: the first passes of ATIVACAIXA and ATIVABOTAO set their wait flags.
+        // Screen objects: the first passes of ATIVACAIXA and ATIVABOTAO, done; the second is next.
         bool espera_caixas = false;
         bool espera_botao = false;
-        bool botao_pressionado = false;
-        EsperaObjeto espera_objeto = EsperaObjeto::Nenhuma;
     };
 
-    void executa();
-    void executa_linhas();
-    void prepara_execucao();
+    // Runs from the wait `anterior` (a click ended it when `por_clique`) until the next wait.
+    Espera executa(Espera anterior, bool por_clique = false);
+    void executa_linhas(Espera anterior, bool por_clique);
+    // What ending the wait `anterior` stores and moves before the loop goes on.
+    void conclui_espera(Espera anterior, bool por_clique);
+    // False when the program has no statement (the run has ended then).
+    bool prepara_execucao();
     void saida();
     void errado(int codigo, const std::string& detalhe, int linha);
-    // The end of a run, however it ends, closes what the program opened: data files, and the
-    // printer document not ended by IMPFIM is handed over.
+
+    // THE TWO HOOKS of a run's life. Each is called from this one place only, so what must
+    // happen around waits and at the end is added here and nowhere else.
+    //
+    // `aguarda`: the program now waits (`espera`: Tecla, Linha, TeclaOuTique, Tique, Caixas or
+    // Botao; the loop resumes after `linha_retomada`). It runs before the wait takes its first
+    // key, once per wait: the step bar, PAUSA, a RECEBA field, an FTECLA wait, each pass of
+    // ATIVACAIXA and ATIVABOTAO. The end panel, a hand-back and a timed pause are not waits.
+    // It tells the host (Hospedeiro::antes_de_esperar): where time does not pass for real, the
+    // board ticks belong there (the next simulated board state, one Timer_serial tick, one HXP
+    // polling tick), and a wait whose keys have run out has had them before the run ends.
+    void aguarda(Espera espera, int linha_retomada);
+    // `termina`: the run ends, however it ends (SAIDA after the end panel or an error report, a
+    // program without statements, the window closing, the run destroyed while it waits). It runs
+    // once: it closes what the program opened (data files; a printer document not ended by
+    // IMPFIM is handed over) and is where an attached board gets its closing command. The host
+    // is told (Hospedeiro::encerra_execucao) unless it is the one that ended the run.
+    void termina(Espera fim, bool avisa_hospedeiro);
+    // Closes data files and hands the printer document over (termina, and CHAME's new start).
     void fecha_recursos();
     // The start of a run (CHAME's too): what an earlier program opened is closed, nothing declared.
     void prepara_recursos();
@@ -166,7 +189,6 @@ private:
     void fim_do_caso();
     void limpa_caso();
     int linha_do_fimcaso(int desde) const;
-    void espera(int linha_retomada);
 
     // Statements.
     void declare(const Decodificada& d);
@@ -196,14 +218,15 @@ private:
     void declara_objeto(const Decodificada& d);
     void ativa_caixa();
     void ativa_botao();
-    // A screen object ends a wait: resume the run (the hidden resume control's focus).
-    void retoma();
     void comandos_arquivo(const Decodificada& d);
     void comandos_impressora(const Decodificada& d);
 
     // Text screen.
+    void mostra_barra_passo();
     void escreva(double linha, double coluna, std::string texto);
     void define_cor_texto(int indice);
+    // A key typed into the open RECEBA field; Enter closes it and the run goes on.
+    Espera digita(unsigned char codigo);
     void apaga_campo(bool com_desvios);
     void desenha_campo(bool com_cursor);
     Decimal valor_de_argumento(std::string_view texto, const Decimal& padrao);
@@ -227,17 +250,9 @@ private:
     std::vector<int> destinos_;  // cached jump targets of VAPARA and PROCESSE lines (0 = unknown)
 
     Estado e_;
-    bool executando_ = false;
-    bool encerrado_ = false;
-    bool painel_fim_ = false;
-    bool inicio_visivel_ = true;
-    bool timer_ativo_ = true;
+    Espera espera_ = Espera::Inicio;
     // Enter ended an FTECLA wait before its tick: that tick is still to come and ends nothing.
     bool tique_dispensado_ = false;
-    bool interrompido_ = false;
-    bool erro_relatado_ = false;
-    bool reiniciar_ = false;  // CHAME loaded another program
-    bool cedido_ = false;
     int atraso_pedido_ = 0;
     unsigned linhas_percorridas_ = 0;
     std::atomic<bool> parada_pedida_{false};

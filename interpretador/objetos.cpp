@@ -38,27 +38,22 @@ void Interpretador::declara_objeto(const Decodificada& d) {
 void Interpretador::ativa_caixa() {
     if (e_.espera_caixas) {
         // Second pass: wait for Enter in the last box (or a click).
-        e_.espera_caixas = e_.espera_botao = e_.botao_pressionado = false;
-        e_.reentrada_timer = e_.aguardando_tecla = false;
-        e_.espera_objeto = EsperaObjeto::Caixas;
-        espera(e_.linha_atual);
+        e_.espera_caixas = e_.espera_botao = false;
+        aguarda(Espera::Caixas, e_.linha_atual);
         return;
     }
     // First pass: the keyboard goes to box 1, and the next tick runs this line again.
     if (contexto_.qtd_caixas == 0) falha(erro::run_time);
     e_.espera_caixas = true;
-    e_.reentrada_timer = e_.aguardando_tecla = true;
-    espera(e_.linha_atual - 1);
     objetos_tela_.foca_caixa(1);
+    aguarda(Espera::Tique, e_.linha_atual - 1);
 }
 
 void Interpretador::ativa_botao() {
     if (e_.espera_botao) {
         // Second pass: wait for a click.
-        e_.espera_botao = e_.botao_pressionado = false;
-        e_.reentrada_timer = e_.aguardando_tecla = false;
-        e_.espera_objeto = EsperaObjeto::Botao;
-        espera(e_.linha_atual);
+        e_.espera_botao = false;
+        aguarda(Espera::Botao, e_.linha_atual);
         return;
     }
     // First pass: every button reads 0 until it is clicked; the next tick runs this line again.
@@ -66,42 +61,30 @@ void Interpretador::ativa_botao() {
         const int variavel = contexto_.botoes[static_cast<std::size_t>(i)].variavel_botao;
         contexto_.variaveis.valores_numericas[static_cast<std::size_t>(variavel)] = Decimal{};
     }
-    e_.espera_botao = e_.reentrada_timer = e_.aguardando_tecla = true;
-    e_.botao_pressionado = false;
-    espera(e_.linha_atual - 1);
+    e_.espera_botao = true;
+    aguarda(Espera::Tique, e_.linha_atual - 1);
 }
 
-bool Interpretador::aguarda_caixas() const {
-    return !encerrado_ && !painel_fim_ && !cedido_ && e_.espera_objeto == EsperaObjeto::Caixas;
+Espera Interpretador::retoma_objetos() {
+    if (espera_ != Espera::Caixas && espera_ != Espera::Botao) return espera_;
+    return executa(espera_);
 }
 
-bool Interpretador::aguarda_botao() const {
-    return !encerrado_ && !painel_fim_ && !cedido_ && e_.espera_objeto == EsperaObjeto::Botao;
-}
-
-void Interpretador::retoma() {
-    e_.aguardando_tecla = e_.reentrada_timer = false;
-    e_.em_execucao = true;
-    executa();
-}
-
-void Interpretador::retoma_objetos() {
-    if (executando_ || (!aguarda_caixas() && !aguarda_botao())) return;
-    retoma();
-}
-
-void Interpretador::clica_botao(int slot) {
-    if (executando_ || encerrado_ || cedido_ || painel_fim_ || inicio_visivel_) return;
-    if (slot < 1 || slot > std::min(contexto_.qtd_botoes, Contexto::objetos_na_tela)) return;
+Espera Interpretador::clica_botao(int slot) {
+    switch (espera_) {
+    case Espera::Tecla:
+    case Espera::TeclaOuTique:
+    case Espera::Tique:
+    case Espera::Caixas:
+    case Espera::Botao: break;
     // Going on past a RECEBA would leave its input field open with nothing stored.
-    if (e_.modo_entrada && !e_.ftecla_pendente) return;
+    default: return espera_;
+    }
+    if (slot < 1 || slot > std::min(contexto_.qtd_botoes, Contexto::objetos_na_tela)) return espera_;
     const BotaoComando& botao = contexto_.botoes[static_cast<std::size_t>(slot)];
     contexto_.variaveis.valores_numericas[static_cast<std::size_t>(botao.variavel_botao)] = Decimal::de_inteiro(1);
-    e_.botao_pressionado = true;
-    e_.aguardando_tecla = false;
-    e_.em_execucao = true;
     if (!grafico_.reempilha()) tela_.atualiza();
-    retoma();
+    return executa(espera_, true);
 }
 
 }  // namespace zelvo

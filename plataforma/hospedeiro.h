@@ -33,16 +33,22 @@ public:
     virtual void define_titulo(std::string_view /*titulo*/) {}
     // FIMROTINA / INTERROMPA: the end panel waits for its OK button.
     virtual void mostra_painel_fim() {}
-    // The run has ended (SAIDA): the window closes and the editor comes back.
+    // The run has ended (SAIDA, after the end panel or an error report): the window closes.
+    // Not called when the host itself ended the run (Interpretador::abandona).
     virtual void encerra_execucao() {}
     // An error ended the run.
     virtual void relata_erro(const RelatorioErro& relatorio) = 0;
-    // The pre-pass succeeded: the editor steps aside.
-    virtual void minimiza_editor() {}
+    // The pre-pass succeeded and the program is about to run (CHAME's program too): whatever
+    // started the run (the editor) steps aside.
+    virtual void execucao_preparada() {}
+    // The program is about to wait for a key, a line, a tick, the text boxes or a click: called
+    // once per wait, before the wait takes its first event (see Interpretador::aguarda). A host
+    // where time does not pass for real runs the board ticks here.
+    virtual void antes_de_esperar() {}
     virtual void mostra_creditos() {}
     virtual void mostra_informe() {}
-    // Starts a tone (SOM); the run then waits its duration as a timed pause (see
-    // Interpretador::cedido), so a host only makes the sound.
+    // Starts a tone (SOM); the run then waits its duration as a timed pause (Espera::Pausa),
+    // so a host only makes the sound.
     virtual void toca_som(double /*frequencia_hz*/, double /*duracao_ms*/) {}
     // Asked between statements: true when the host wants the event loop back (a window keeps
     // itself painted and closable during long loops). Called often: keep it cheap.

@@ -66,7 +66,7 @@ ResultadoJanela roda_na_janela(const std::string& programa) {
     ResultadoJanela r;
     QObject::connect(&vigia, &QTimer::timeout, &laco, [&] {
         zelvo::Interpretador* i = janela.interpretador();
-        if (i && !i->painel_fim_visivel() && !i->encerrado()) return;
+        if (i && i->espera() != zelvo::Espera::PainelFim && !zelvo::terminada(i->espera())) return;
         r.ms = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
         const long quadros = janela.superficie().quadros_pintados() - quadros_antes;
         r.quadros_por_segundo = r.ms > 0 ? static_cast<double>(quadros) * 1000.0 / r.ms : 0;

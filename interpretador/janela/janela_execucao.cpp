@@ -101,12 +101,12 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     }
 
     painel_fim_ = new PainelFim(this);
-    connect(painel_fim_, &PainelFim::confirmado, this, [this] { chama([](Interpretador& i) { i.confirma_fim(); }); });
+    connect(painel_fim_, &PainelFim::confirmado, this, [this] { chama([](Interpretador& i) { return i.confirma_fim(); }); });
 
     connect(superficie_, &SuperficieExecucao::botao_clicado, this, [this](int slot) {
         // The click hands the keyboard back to the window, as the hidden resume control would.
         setFocus(Qt::OtherFocusReason);
-        chama([slot](Interpretador& i) { i.clica_botao(slot); });
+        chama([slot](Interpretador& i) { return i.clica_botao(slot); });
     });
 
     connect(superficie_, &SuperficieExecucao::enter_na_caixa, this, [this](int slot) {
@@ -118,7 +118,7 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
         }
         // The keyboard comes back to the window, which resumes the run.
         setFocus(Qt::OtherFocusReason);
-        chama([](Interpretador& i) { i.retoma_objetos(); });
+        chama([](Interpretador& i) { return i.retoma_objetos(); });
     });
     connect(&superficie_->area_grafica(), &AreaGraficaJanela::mouse_movido, this, [this](double mx, double my) {
         if (interpretador_)
@@ -128,15 +128,15 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     if (passo_a_passo_) variaveis_ = new JanelaVariaveis(this);
 
     continuacao_.setSingleShot(true);
-    connect(&continuacao_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { i.continua(); }); });
+    connect(&continuacao_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { return i.continua(); }); });
 
     timer1_.setInterval(intervalo_timer1_ms);
-    connect(&timer1_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { i.tique(); }); });
+    connect(&timer1_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { return i.tique(); }); });
     timer1_.start();
 }
 
 JanelaExecucao::~JanelaExecucao() {
-    if (interpretador_ && !interpretador_->encerrado()) interpretador_->abandona();
+    if (interpretador_) interpretador_->abandona();
     // The run draws on the surface: it goes first.
     interpretador_.reset();
 }
@@ -173,25 +173,25 @@ void JanelaExecucao::inicia() {
     destaque_armado_ = false;
     for (QLabel* alvo : {rotulo_inicio_, imagem1_, imagem2_}) alvo->hide();
     setFocus(Qt::OtherFocusReason);
-    chama([](Interpretador& i) { i.inicia(); });
+    chama([](Interpretador& i) { return i.inicia(); });
 }
 
-void JanelaExecucao::chama(const std::function<void(Interpretador&)>& entrada) {
+void JanelaExecucao::chama(const std::function<Espera(Interpretador&)>& entrada) {
     if (!interpretador_) return;
     ++profundidade_;
     desde_o_laco_.start();
-    entrada(*interpretador_);
+    Espera espera = entrada(*interpretador_);
     // Keys that came while the run was handed back, in their order.
-    while (!teclas_pendentes_.empty() && !interpretador_->cedido() && !interpretador_->encerrado()) {
+    while (!teclas_pendentes_.empty() && espera != Espera::Cedida && espera != Espera::Pausa && !terminada(espera)) {
         const Tecla tecla = teclas_pendentes_.front();
         teclas_pendentes_.pop_front();
-        entrega(tecla);
+        espera = entrega(tecla);
     }
     --profundidade_;
-    depois_da_chamada();
+    depois_da_chamada(espera);
 }
 
-void JanelaExecucao::depois_da_chamada() {
+void JanelaExecucao::depois_da_chamada(Espera espera) {
     // A message box (CREDITOS) nests entries: the outermost one acts.
     if (profundidade_ > 0 || !interpretador_) return;
     if (relatorio_) {
@@ -212,19 +212,29 @@ void JanelaExecucao::depois_da_chamada() {
         linhas_listadas_ = interpretador_->linhas_percorridas();
         variaveis_->atualiza(interpretador_->contexto());
     }
-    if (interpretador_->encerrado()) {
+    switch (espera) {
+    case Espera::Encerrada:
+    case Espera::Erro:
         if (!fechamento_agendado_) {
             fechamento_agendado_ = true;
             QTimer::singleShot(0, this, &QWidget::close);
         }
-        return;
+        break;
+    case Espera::Cedida:
+        if (!continuacao_.isActive()) continuacao_.start(0);
+        break;
+    case Espera::Pausa:
+        if (!continuacao_.isActive()) continuacao_.start(interpretador_->atraso_pedido());
+        break;
+    default:
+        // The other waits end with the window's own events: keys, the timer, clicks, the OK.
+        break;
     }
-    if (interpretador_->cedido() && !continuacao_.isActive()) continuacao_.start(interpretador_->atraso_pedido());
 }
 
-void JanelaExecucao::entrega(const Tecla& tecla) {
-    interpretador_->tecla_baixada(tecla.codigo);
-    if (tecla.caractere) interpretador_->tecla_pressionada(*tecla.caractere);
+Espera JanelaExecucao::entrega(const Tecla& tecla) {
+    const Espera espera = interpretador_->tecla_baixada(tecla.codigo);
+    return tecla.caractere ? interpretador_->tecla_pressionada(*tecla.caractere) : espera;
 }
 
 void JanelaExecucao::keyPressEvent(QKeyEvent* evento) {
@@ -238,15 +248,16 @@ void JanelaExecucao::keyPressEvent(QKeyEvent* evento) {
         QWidget::keyPressEvent(evento);
         return;
     }
-    if (interpretador_->cedido() || continuacao_.isActive() || profundidade_ > 0) {
+    const Espera espera = interpretador_->espera();
+    if (espera == Espera::Cedida || espera == Espera::Pausa || continuacao_.isActive() || profundidade_ > 0) {
         teclas_pendentes_.push_back(tecla);
         return;
     }
-    chama([this, tecla](Interpretador&) { entrega(tecla); });
+    chama([this, tecla](Interpretador&) { return entrega(tecla); });
 }
 
 void JanelaExecucao::closeEvent(QCloseEvent* evento) {
-    if (interpretador_ && !interpretador_->encerrado()) interpretador_->abandona();
+    if (interpretador_) interpretador_->abandona();
     timer1_.stop();
     continuacao_.stop();
     teclas_pendentes_.clear();
@@ -360,7 +371,7 @@ void JanelaExecucao::toca_som(double frequencia_hz, double duracao_ms) {
     tom_->toca(frequencia_hz, duracao_ms);
 }
 
-void JanelaExecucao::minimiza_editor() { Q_EMIT editor_deve_minimizar(); }
+void JanelaExecucao::execucao_preparada() { Q_EMIT editor_deve_minimizar(); }
 
 plataforma::Impressora* JanelaExecucao::impressora() {
     // Made at the first printing statement: finding the system's printers takes time that a

@@ -70,7 +70,7 @@ public:
     void toca_som(double frequencia_hz, double duracao_ms) override;
     bool deve_ceder() override;
     plataforma::Data hoje() override;
-    void minimiza_editor() override;
+    void execucao_preparada() override;
     plataforma::Impressora* impressora() override;
 
 Q_SIGNALS:
@@ -97,9 +97,9 @@ private:
     // Every entry into the run goes through here: the clock of the hand-backs restarts (control
     // just came from the event loop), keys queued meanwhile are delivered, and what the run left
     // (a hand-back, an error, its end) is acted on.
-    void chama(const std::function<void(Interpretador&)>& entrada);
-    void depois_da_chamada();
-    void entrega(const Tecla& tecla);
+    void chama(const std::function<Espera(Interpretador&)>& entrada);
+    void depois_da_chamada(Espera espera);
+    Espera entrega(const Tecla& tecla);
     void mostra_destaque(bool destacado);
     void libera_execucao();
     void mostra_variaveis();

@@ -87,7 +87,7 @@ private Q_SLOTS:
             QVERIFY(janela);
             QTest::mouseClick(janela->rotulo_inicio(), Qt::LeftButton);
             Interpretador* interpretador = janela->interpretador();
-            QVERIFY(interpretador->aguarda_tecla());
+            QVERIFY(interpretador->espera() == Espera::Tecla);
             // F9 stops before line 4 (line 3 ran); F8 before the first line after ROTINA.
             const auto& t = interpretador->contexto().variaveis;
             QCOMPARE(t.valores_numericas[static_cast<std::size_t>(t.procura_numerica("X"))].texto_aparado(),

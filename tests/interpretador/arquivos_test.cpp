@@ -113,7 +113,7 @@ TEST_F(Execucao, ErrosNaLinhaQueOsCausa) {
     for (const Caso& c : casos) {
         hospedeiro_.relatorio = {};
         auto i = roda(plataforma::cp1252_para_utf8(declaracao) + c.corpo + "FIMROTINA\r\n");
-        EXPECT_TRUE(i->erro_relatado()) << c.corpo;
+        EXPECT_EQ(i->espera(), Espera::Erro) << c.corpo;
         EXPECT_EQ(hospedeiro_.relatorio.numero_linha, c.linha) << c.corpo;
         EXPECT_EQ(erro(), c.erro) << c.corpo;
         EXPECT_EQ(abertos(pasta_ / "LISTA.DAT"), 0) << c.corpo;
@@ -123,7 +123,7 @@ TEST_F(Execucao, ErrosNaLinhaQueOsCausa) {
 TEST_F(Execucao, FecheMarcaFimDeArquivo) {
     auto i = roda(std::string(declaracao) +
                   "ABRA LISTA.DAT\r\nFECHE LISTA.DAT\r\nSE FDA ENTAO\r\nESCREVA \"fda\"\r\nFIMSE\r\nFIMROTINA\r\n");
-    EXPECT_FALSE(i->erro_relatado()) << erro();
+    EXPECT_NE(i->espera(), Espera::Erro) << erro();
     EXPECT_EQ(superficies_.tela.caractere(1, 1), 'f');
 }
 
@@ -133,7 +133,7 @@ TEST_F(Execucao, ArquivosFechadosQualquerQueSejaOFim) {
 
     // FIMROTINA: the end panel is up and the file is still open; OK closes it.
     auto fim = roda(abre_e_grava + "FIMROTINA\r\n");
-    ASSERT_TRUE(fim->painel_fim_visivel());
+    ASSERT_EQ(fim->espera(), Espera::PainelFim);
     fim->confirma_fim();
     EXPECT_EQ(abertos(dados), 0);
 
@@ -144,7 +144,7 @@ TEST_F(Execucao, ArquivosFechadosQualquerQueSejaOFim) {
 
     // The window closes while the program waits for a key.
     auto pausa = roda(abre_e_grava + "PAUSA\r\nFIMROTINA\r\n");
-    ASSERT_TRUE(pausa->aguarda_tecla());
+    ASSERT_EQ(pausa->espera(), Espera::Tecla);
     EXPECT_EQ(abertos(dados), 1);
     pausa->abandona();
     EXPECT_EQ(abertos(dados), 0);
@@ -152,8 +152,8 @@ TEST_F(Execucao, ArquivosFechadosQualquerQueSejaOFim) {
     // CHAME loads another program: the files of the first one are closed.
     std::ofstream(pasta_ / "OUTRO.ALG") << "ROTINA\r\nPAUSA\r\nFIMROTINA\r\n";
     auto chame = roda(abre_e_grava + "CHAME outro.alg\r\nFIMROTINA\r\n");
-    ASSERT_TRUE(chame->aguarda_tecla());
-    EXPECT_FALSE(chame->erro_relatado()) << erro();
+    ASSERT_EQ(chame->espera(), Espera::Tecla);
+    EXPECT_NE(chame->espera(), Espera::Erro) << erro();
     EXPECT_EQ(abertos(dados), 0);
 }
 

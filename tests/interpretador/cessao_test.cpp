@@ -39,49 +39,42 @@ constexpr const char* laco =
 
 TEST(Cessao, LacoLongoCedeEContinuaSemMudarOResultado) {
     Execucao x(laco);
-    x.interpretador.inicia();
+    Espera espera = x.interpretador.inicia();
     int cessoes = 0;
-    while (x.interpretador.cedido()) {
+    while (espera == Espera::Cedida) {
         ++cessoes;
         EXPECT_EQ(x.interpretador.atraso_pedido(), 0);
         // Keys and ticks that arrive while the run is handed back change nothing.
-        x.interpretador.tecla_pressionada('a');
-        x.interpretador.tique();
-        ASSERT_FALSE(x.interpretador.encerrado());
-        x.interpretador.continua();
+        ASSERT_EQ(x.interpretador.tecla_pressionada('a'), Espera::Cedida);
+        ASSERT_EQ(x.interpretador.tique(), Espera::Cedida);
+        espera = x.interpretador.continua();
     }
     EXPECT_GT(cessoes, 10);
-    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
+    EXPECT_EQ(x.interpretador.espera(), Espera::PainelFim);
     EXPECT_EQ(x.linha(1), "500500");
 }
 
 TEST(Cessao, AtraseESomPedemPausaDepoisDoComando) {
     Execucao x("ROTINA\r\nATRASE 250\r\nESCREVA \"a\"\r\nSOM 440, 120\r\nESCREVA \"b\"\r\nFIMROTINA");
     x.hospedeiro.ceder = false;
-    x.interpretador.inicia();
-    ASSERT_TRUE(x.interpretador.cedido());
+    ASSERT_EQ(x.interpretador.inicia(), Espera::Pausa);
     EXPECT_EQ(x.interpretador.atraso_pedido(), 250);
     EXPECT_EQ(x.linha(1), "");
-    x.interpretador.continua();
-    ASSERT_TRUE(x.interpretador.cedido());
+    ASSERT_EQ(x.interpretador.continua(), Espera::Pausa);
     EXPECT_EQ(x.interpretador.atraso_pedido(), 120);
     ASSERT_EQ(x.hospedeiro.tons.size(), 1u);
     EXPECT_EQ(x.hospedeiro.tons[0].first, 440);
     EXPECT_EQ(x.linha(1), "a");
-    x.interpretador.continua();
-    EXPECT_FALSE(x.interpretador.cedido());
+    EXPECT_EQ(x.interpretador.continua(), Espera::PainelFim);
     EXPECT_EQ(x.linha(2), "b");
-    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
 }
 
 TEST(Cessao, JanelaFechadaDuranteACessaoEncerraAExecucao) {
     Execucao x(laco);
-    x.interpretador.inicia();
-    ASSERT_TRUE(x.interpretador.cedido());
+    ASSERT_EQ(x.interpretador.inicia(), Espera::Cedida);
     x.interpretador.abandona();
-    EXPECT_TRUE(x.interpretador.encerrado());
-    EXPECT_FALSE(x.interpretador.cedido());
-    x.interpretador.continua();
+    EXPECT_EQ(x.interpretador.espera(), Espera::Encerrada);
+    EXPECT_EQ(x.interpretador.continua(), Espera::Encerrada);
     EXPECT_EQ(x.linha(1), "");
 }
 

@@ -54,21 +54,21 @@ TEST(GraficosNaExecucao, PausaReempilhaSoComACamadaVisivel) {
     j.interpretador.define_programa("ROTINA\r\nGRAFICO\r\nHABILITAGRADE\r\nPAUSA\r\nFECHAGRAFICO\r\nPAUSA\r\nFIMROTINA");
     const int antes = j.area.reempilhamentos;
     j.interpretador.inicia();
-    ASSERT_TRUE(j.interpretador.aguarda_tecla());
+    ASSERT_EQ(j.interpretador.espera(), Espera::Tecla);
     EXPECT_EQ(j.area.reempilhamentos, antes + 2);  // HABILITAGRADE, then PAUSA
     EXPECT_TRUE(j.area.grade_marcada());
     j.interpretador.tecla_pressionada('a');
-    ASSERT_TRUE(j.interpretador.aguarda_tecla());
+    ASSERT_EQ(j.interpretador.espera(), Espera::Tecla);
     EXPECT_EQ(j.area.reempilhamentos, antes + 2);  // hidden: the window repaints instead
     j.interpretador.tecla_pressionada('a');
-    EXPECT_TRUE(j.interpretador.painel_fim_visivel());
+    EXPECT_EQ(j.interpretador.espera(), Espera::PainelFim);
 }
 
 TEST(GraficosNaExecucao, RelatorioDeErroEscondeAArea) {
     Janela j;
     j.interpretador.define_programa("ROTINA\r\nGRAFICO\r\nPONTO 1,1\r\nPONTO 1\r\nFIMROTINA");
     j.interpretador.inicia();
-    ASSERT_TRUE(j.interpretador.erro_relatado());
+    ASSERT_EQ(j.interpretador.espera(), Espera::Erro);
     EXPECT_EQ(j.hospedeiro.relatorio.codigo, 23);
     EXPECT_EQ(j.hospedeiro.relatorio.numero_linha, 4);
     EXPECT_FALSE(j.area.visivel());
@@ -83,7 +83,7 @@ TEST(GraficosNaExecucao, NovaExecucaoZeraSoACorDoPonto) {
     j.interpretador.define_programa("ROTINA\r\nESCALA 20\r\nCORPONTO VERMELHO\r\nTAMANHOPONTO 2\r\nCHAME b.alg", pasta);
     j.interpretador.inicia();
     std::filesystem::remove_all(pasta);
-    ASSERT_TRUE(j.interpretador.painel_fim_visivel());
+    ASSERT_EQ(j.interpretador.espera(), Espera::PainelFim);
     const auto& ops = j.area.operacoes();
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[0].a, 300);  // the scale of the first program holds

@@ -53,30 +53,30 @@ TEST(Objetos, AtivaBotaoEmDuasPassagensEClique) {
     EXPECT_EQ(b2.retangulo, (plataforma::RetanguloCelulas{19, 29, 19 + 1.3 * 2, 39.5}));
 
     // First pass: every button variable is 0 and the tick runs the line again.
-    EXPECT_TRUE(x.interpretador.aguarda_tique());
-    EXPECT_FALSE(x.interpretador.aguarda_botao());
+    EXPECT_EQ(x.interpretador.espera(), Espera::Tique);
+    EXPECT_NE(x.interpretador.espera(), Espera::Botao);
     std::string a = "A";
     EXPECT_EQ(valor_numerico(x.interpretador.contexto(), localiza_variavel(x.interpretador.contexto(), a)), Decimal{});
     x.interpretador.tique();
-    EXPECT_TRUE(x.interpretador.aguarda_botao());
-    EXPECT_FALSE(x.interpretador.aguarda_tique());
-    EXPECT_FALSE(x.interpretador.aguarda_tecla());
+    EXPECT_EQ(x.interpretador.espera(), Espera::Botao);
+    EXPECT_NE(x.interpretador.espera(), Espera::Tique);
+    EXPECT_NE(x.interpretador.espera(), Espera::Tecla);
 
     // The tick does not end a run that waits for a click, nor does a slot without a button.
     x.interpretador.tique();
-    EXPECT_TRUE(x.interpretador.aguarda_botao());
+    EXPECT_EQ(x.interpretador.espera(), Espera::Botao);
     x.interpretador.clica_botao(21);
     x.interpretador.clica_botao(0);
-    EXPECT_TRUE(x.interpretador.aguarda_botao());
+    EXPECT_EQ(x.interpretador.espera(), Espera::Botao);
 
     x.interpretador.clica_botao(2);
-    EXPECT_FALSE(x.interpretador.aguarda_botao());
-    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
+    EXPECT_NE(x.interpretador.espera(), Espera::Botao);
+    EXPECT_EQ(x.interpretador.espera(), Espera::PainelFim);
     EXPECT_EQ(x.linha(2), "010");
 
     // After the end no click goes on with the program.
     x.interpretador.clica_botao(1);
-    EXPECT_FALSE(x.interpretador.erro_relatado());
+    EXPECT_NE(x.interpretador.espera(), Espera::Erro);
     EXPECT_EQ(x.linha(3), "");
 }
 
@@ -96,9 +96,9 @@ TEST(Objetos, AtivaCaixaFocaAPrimeiraELeOTextoDaTela) {
     EXPECT_EQ(x.objetos().foco(), 1);
     // Before the tick the resume control has nothing to resume.
     x.interpretador.retoma_objetos();
-    EXPECT_FALSE(x.interpretador.aguarda_caixas());
+    EXPECT_NE(x.interpretador.espera(), Espera::Caixas);
     x.interpretador.tique();
-    ASSERT_TRUE(x.interpretador.aguarda_caixas());
+    ASSERT_EQ(x.interpretador.espera(), Espera::Caixas);
 
     auto& objetos = x.interpretador.objetos_tela();
     objetos.define_texto_caixa(1, "17");
@@ -108,10 +108,10 @@ TEST(Objetos, AtivaCaixaFocaAPrimeiraELeOTextoDaTela) {
 
     // A click during the wait also resumes it, with the button's variable at 1.
     x.interpretador.tique();
-    ASSERT_TRUE(x.interpretador.aguarda_caixas());
+    ASSERT_EQ(x.interpretador.espera(), Espera::Caixas);
     objetos.define_texto_caixa(1, "abc");
     x.interpretador.clica_botao(1);
-    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
+    EXPECT_EQ(x.interpretador.espera(), Espera::PainelFim);
     EXPECT_EQ(x.linha(4), "0 Ana 1");
 }
 
@@ -119,12 +119,11 @@ TEST(Objetos, CliqueNaoEncerraUmReceba) {
     Execucao x(
         "ROTINA\r\nDECLARE N NUMERICO\r\nDECLARE OK BOTAODECOMANDO(8,10,9,20,\"Ok\")\r\n"
         "RECEBA N\r\nESCREVA N, OK\r\nFIMROTINA");
-    ASSERT_TRUE(x.interpretador.aguarda_tecla());
-    x.interpretador.clica_botao(1);
-    EXPECT_TRUE(x.interpretador.aguarda_tecla());
+    ASSERT_EQ(x.interpretador.espera(), Espera::Linha);
+    EXPECT_EQ(x.interpretador.clica_botao(1), Espera::Linha);
     x.interpretador.tecla_pressionada('4');
     x.interpretador.tecla_pressionada(13);
-    EXPECT_TRUE(x.interpretador.painel_fim_visivel());
+    EXPECT_EQ(x.interpretador.espera(), Espera::PainelFim);
     EXPECT_EQ(x.linha(2), "40");
 }
 
@@ -135,7 +134,7 @@ TEST(Objetos, CorBotaoPintaOUltimoBotaoDoNome) {
         "DECLARE OK BOTAODECOMANDO(8,30,9,40,\"Dois\")\r\n"
         "CORBOT\xC3O OK , AZUL+\r\n"
         "FIMROTINA");
-    EXPECT_FALSE(x.interpretador.erro_relatado());
+    EXPECT_NE(x.interpretador.espera(), Espera::Erro);
     EXPECT_EQ(x.objetos().botao(1).cor, (plataforma::Cor{255, 255, 255}));
     EXPECT_EQ(x.objetos().botao(2).cor, cor_da_paleta(9));
 }

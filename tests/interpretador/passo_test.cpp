@@ -34,7 +34,7 @@ TEST(PassoAPasso, UmaLinhaPorTecla) {
     interpretador.define_passo_a_passo(true);
     interpretador.inicia();
     // The first line after ROTINA waits with its program-line index in the bar.
-    ASSERT_TRUE(interpretador.aguarda_tecla());
+    ASSERT_EQ(interpretador.espera(), Espera::Tecla);
     EXPECT_EQ(linha(tela, 25), " (2) DECLARE X NUMERICO" + std::string(45, ' ') + "Tecle algo");
     interpretador.tecla_pressionada('a');  // runs DECLARE, stops at X = 5
     EXPECT_EQ(linha(tela, 25).substr(0, 10), " (3) X = 5");
@@ -42,10 +42,10 @@ TEST(PassoAPasso, UmaLinhaPorTecla) {
     EXPECT_EQ(linha(tela, 1), "");
     interpretador.tecla_pressionada('a');  // ESCREVA X
     EXPECT_EQ(linha(tela, 1), "5");
-    EXPECT_FALSE(interpretador.painel_fim_visivel());
+    EXPECT_NE(interpretador.espera(), Espera::PainelFim);
     interpretador.tecla_pressionada('a');  // FIMROTINA
-    EXPECT_TRUE(interpretador.painel_fim_visivel());
-    EXPECT_FALSE(interpretador.erro_relatado());
+    EXPECT_EQ(interpretador.espera(), Espera::PainelFim);
+    EXPECT_NE(interpretador.espera(), Espera::Erro);
 }
 
 // Breakpoints name source lines; the run goes on in step mode from the first marked line it reaches.
@@ -76,18 +76,18 @@ TEST(PontosParada, ParaAntesDaLinhaMarcadaESegueEmPassoAPasso) {
         interpretador.define_pontos_parada(caso.pontos);
         interpretador.inicia();
         if (caso.barra.empty()) {
-            EXPECT_TRUE(interpretador.painel_fim_visivel());
+            EXPECT_EQ(interpretador.espera(), Espera::PainelFim);
             EXPECT_FALSE(interpretador.passo_a_passo());
             continue;
         }
-        ASSERT_TRUE(interpretador.aguarda_tecla());
+        ASSERT_EQ(interpretador.espera(), Espera::Tecla);
         EXPECT_TRUE(interpretador.passo_a_passo());
         EXPECT_EQ(linha(tela, 25).substr(0, caso.barra.size()), caso.barra);
         EXPECT_EQ(linha(tela, 1), caso.tela_na_parada);
         // Every later line waits for its key too: the run is in step mode now.
         interpretador.tecla_pressionada('a');
-        EXPECT_TRUE(interpretador.aguarda_tecla());
-        EXPECT_FALSE(interpretador.painel_fim_visivel());
+        EXPECT_EQ(interpretador.espera(), Espera::Tecla);
+        EXPECT_NE(interpretador.espera(), Espera::PainelFim);
     }
 }
 
@@ -105,9 +105,9 @@ TEST(PontosParada, NaoValemParaOProgramaDeChame) {
     interpretador.define_programa("ROTINA\nCHAME outro.alg\nFIMROTINA", pasta);
     interpretador.define_pontos_parada({3});
     interpretador.inicia();
-    EXPECT_FALSE(interpretador.erro_relatado());
+    EXPECT_NE(interpretador.espera(), Espera::Erro);
     EXPECT_FALSE(interpretador.passo_a_passo());
-    EXPECT_TRUE(interpretador.painel_fim_visivel());
+    EXPECT_EQ(interpretador.espera(), Espera::PainelFim);
     std::filesystem::remove_all(pasta);
 }
 
@@ -118,7 +118,7 @@ TEST(Relatorio, LinhaMensagemETexto) {
     Interpretador interpretador(superficies, hospedeiro, gerador);
     interpretador.define_programa("\n\nROTINA\n\n\n\n   X = 5  \nFIMROTINA");
     interpretador.inicia();
-    ASSERT_TRUE(interpretador.erro_relatado());
+    ASSERT_EQ(interpretador.espera(), Espera::Erro);
     EXPECT_EQ(hospedeiro.relatorio.rotulo_linha(), "LINHA:  7");
     EXPECT_EQ(hospedeiro.relatorio.rotulo_erro(), std::string("ERRO : ") + "Vari\xE1vel n\xE3o declarada: X");
     EXPECT_EQ(hospedeiro.relatorio.texto_linha, "X = 5");

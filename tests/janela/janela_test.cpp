@@ -159,7 +159,7 @@ void JanelaTest::janela_pronta_e_inicio() {
     QVERIFY(!janela->imagem_inicio(1)->isVisible() && !janela->imagem_inicio(2)->isVisible());
     QCOMPARE(janela->windowTitle(), QString());
     QVERIFY(tinta_na_linha(*janela, 1) > 0);
-    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     // After the start the pictures stay hidden.
     QTest::mouseMove(janela.get(), QPoint(20, 20));
     QVERIFY(!janela->imagem_inicio(1)->isVisible() && !janela->imagem_inicio(2)->isVisible());
@@ -178,7 +178,7 @@ void JanelaTest::receba_com_backspace_e_enter() {
     QTest::keyClicks(janela.get(), "12.5");
     QTest::keyClick(janela.get(), Qt::Key_Return);
     QCOMPARE(numero(*janela, "N"), QStringLiteral("12.5"));
-    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
 
     // The erase leaves nothing behind: the screen is the same as when the text is typed straight.
     auto direta = abre(programa);
@@ -211,7 +211,7 @@ void JanelaTest::passo_a_passo_uma_linha_por_tecla() {
     QTRY_VERIFY(janela->janela_variaveis()->isVisible());
     clica_inicio(*janela);
     // The first line waits with the bar on row 25.
-    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     QVERIFY(tinta_na_linha(*janela, 25) > 0);
     QTest::keyClick(janela.get(), Qt::Key_A);  // runs DECLARE
     const auto& linhas = janela->janela_variaveis()->linhas();
@@ -235,12 +235,12 @@ void JanelaTest::passo_a_passo_uma_linha_por_tecla() {
 void JanelaTest::ftecla() {
     auto janela = abre("ROTINA\nDECLARE K, N NUMERICO\nK = FTECLA\nN = FTECLA\nPAUSA\nFIMROTINA\n");
     clica_inicio(*janela);
-    QVERIFY(janela->interpretador()->aguarda_ftecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::TeclaOuTique);
     // A key before the tick is stored; the next FTECLA with no key stores 0.
     QTest::keyClick(janela.get(), Qt::Key_A);
     QTRY_COMPARE_WITH_TIMEOUT(numero(*janela, "K"), QStringLiteral("65"), 2000);
-    QVERIFY(janela->interpretador()->aguarda_ftecla());
-    QTRY_VERIFY_WITH_TIMEOUT(!janela->interpretador()->aguarda_ftecla(), 2000);
+    QVERIFY(janela->interpretador()->espera() == Espera::TeclaOuTique);
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() != Espera::TeclaOuTique, 2000);
     QCOMPARE(numero(*janela, "N"), QStringLiteral("0"));
 }
 
@@ -285,7 +285,7 @@ void JanelaTest::fechar_no_meio_de_um_laco() {
     janela->superficie().escreve(1, 1, "*", {0, 0, 0});
     janela->superficie().atualiza();
     QTRY_VERIFY(janela->superficie().quadros_pintados() > quadros);
-    QVERIFY(janela->interpretador()->cedido());
+    QVERIFY(janela->interpretador()->espera() == Espera::Cedida);
     QTest::keyClick(janela.get(), Qt::Key_A);  // queued while handed back, harmless
     const QString antes = numero(*janela, "X");
     QTest::qWait(50);
@@ -300,11 +300,11 @@ void JanelaTest::fechar_no_meio_de_um_laco() {
 void JanelaTest::teclas_durante_atrase_chegam_depois() {
     auto janela = abre("ROTINA\nDECLARE N NUMERICO\nATRASE 300\nRECEBA N\nPAUSA\nFIMROTINA\n");
     clica_inicio(*janela);
-    QVERIFY(janela->interpretador()->cedido());
+    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
     QTest::keyClicks(janela.get(), "42");
     QTest::keyClick(janela.get(), Qt::Key_Return);
-    QVERIFY(janela->interpretador()->cedido());
-    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->aguarda_tecla(), 3000);
+    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 3000);
     QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
 }
 
@@ -342,19 +342,19 @@ void JanelaTest::ativacaixa_tres_caixas() {
     for (QLineEdit* c : caixas) QVERIFY(c && c->isVisible());
     QCOMPARE(caixas[0]->geometry().topLeft(), QPoint(int(std::lround(9 * s.largura_coluna())), int(std::lround(4 * s.altura_linha()))));
     QCOMPARE(caixas[0]->font().pointSizeF(), s.font().pointSizeF() * 0.8);
-    QTRY_VERIFY(janela->interpretador()->aguarda_caixas());
+    QTRY_VERIFY(janela->interpretador()->espera() == Espera::Caixas);
     QCOMPARE(janela->focusWidget(), caixas[0]);
     QTest::keyClicks(caixas[0], "17");
     QTest::keyClick(caixas[0], Qt::Key_Return);
     QCOMPARE(janela->focusWidget(), caixas[1]);
-    QVERIFY(janela->interpretador()->aguarda_caixas());
+    QVERIFY(janela->interpretador()->espera() == Espera::Caixas);
     digita(caixas[1], QString::fromUtf8("maçã"));
     QTest::keyClick(caixas[1], Qt::Key_Return);
     QCOMPARE(janela->focusWidget(), caixas[2]);
     QTest::keyClicks(caixas[2], "3");
     QTest::keyClick(caixas[2], Qt::Key_Return);
     // Enter in the last box resumes the run, and the keyboard is the window's again.
-    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     QCOMPARE(numero(*janela, "S"), QStringLiteral("20"));
     QCOMPARE(texto(*janela, "T"), plataforma::utf8_para_cp1252("maçã"));
     QTest::keyClick(janela.get(), Qt::Key_Space);
@@ -369,9 +369,9 @@ void JanelaTest::ativabotao_segundo_de_tres() {
     SuperficieExecucao& s = janela->superficie();
     QCOMPARE(s.botao(3)->text(), QString::fromUtf8("Três"));
     QCOMPARE(s.botao(2)->font().pointSize(), 9);
-    QTRY_VERIFY(janela->interpretador()->aguarda_botao());
+    QTRY_VERIFY(janela->interpretador()->espera() == Espera::Botao);
     QTest::mouseClick(s.botao(2), Qt::LeftButton);
-    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     QCOMPARE(numero(*janela, "UM"), QStringLiteral("0"));
     QCOMPARE(numero(*janela, "DOIS"), QStringLiteral("1"));
     QCOMPARE(numero(*janela, "TRES"), QStringLiteral("0"));
@@ -424,7 +424,7 @@ void JanelaTest::informe_breve_e_janela_de_volta() {
     clica_inicio(*janela);
     // The notice is bounded; afterwards the window and its screen are back and the run goes on.
     QVERIFY(relogio.elapsed() < 3000);
-    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     QCOMPARE(janela->size(), tamanho);
     QVERIFY(tinta_na_linha(*janela, 1) > 0);
     QVERIFY(tinta_na_linha(*janela, 2) > 0);
@@ -464,9 +464,9 @@ void JanelaTest::som_espera_a_duracao() {
     QElapsedTimer relogio;
     relogio.start();
     clica_inicio(*janela);
-    QVERIFY(janela->interpretador()->cedido());
+    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
     QCOMPARE(numero(*janela, "X"), QStringLiteral("0"));
-    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->aguarda_tecla(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 5000);
     QVERIFY(relogio.elapsed() >= 290);
     QCOMPARE(numero(*janela, "X"), QStringLiteral("1"));
 }
@@ -479,7 +479,7 @@ void JanelaTest::ponto_de_parada_abre_o_passo_a_passo() {
     // The pre-pass passed: the editor is asked to step aside, once.
     QCOMPARE(minimiza.count(), 1);
     // Stopped before line 4 with X = 5 done, the bar shown and the variables window open.
-    QVERIFY(janela->interpretador()->aguarda_tecla());
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     QCOMPARE(numero(*janela, "X"), QStringLiteral("5"));
     QVERIFY(tinta_na_linha(*janela, 25) > 0);
     QVERIFY(janela->janela_variaveis());
