@@ -441,13 +441,16 @@ double ExpressaoCompilada::executa(Contexto& contexto) const {
     return resultados[grupos_.size() - 1];
 }
 
+std::optional<Decimal> ExpressaoCompilada::avalia_compilada(Contexto& contexto) const {
+    if (!compilada_) return std::nullopt;
+    return Decimal::de_double15(executa(contexto));
+}
+
 Decimal ExpressaoCompilada::avalia(Contexto& contexto) const {
-    if (compilada_) {
-        try {
-            if (const auto d = Decimal::de_double15(executa(contexto))) return *d;
-        } catch (const ErroExecucao&) {
-            // The reference reports the failure exactly as the reduction meets it.
-        }
+    try {
+        if (const auto d = avalia_compilada(contexto)) return *d;
+    } catch (const ErroExecucao&) {
+        // The reference reports the failure exactly as the reduction meets it.
     }
     return avaliacao_referencia(contexto, texto_);
 }

@@ -2,6 +2,7 @@
 // Numeric expressions: the textual reduction group by group (the reference), and its compiled
 // form, built once per expression text and run, which must give the same results.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     // Runs the compiled form; any failure (and any text it could not compile) is left to the
     // reference, which then reports exactly what the textual reduction reports.
     Decimal avalia(Contexto& contexto) const;
+    // The compiled form alone: its value, or nothing when the text did not compile or the value
+    // does not fit a decimal; a failure of the compiled form is thrown as it met it. `avalia`
+    // leaves both of those to the reference; the differential test checks them against it.
+    std::optional<Decimal> avalia_compilada(Contexto& contexto) const;
 
     bool compilada() const { return compilada_; }
     const std::string& texto() const { return texto_; }

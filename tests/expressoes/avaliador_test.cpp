@@ -111,18 +111,22 @@ TEST_F(Expressoes, CompiladaConcordaComAReferencia) {
         const std::string texto = gera(3);
         ExpressaoCompilada compilada(texto);
         compiladas += compilada.compilada();
-        std::string rapido, referencia;
-        try {
-            rapido = compilada.avalia(contexto).texto();
-        } catch (const ErroExecucao& e) {
-            rapido = "ERRO " + std::to_string(e.codigo);
-        }
+        std::string referencia;
         try {
             referencia = avaliacao_referencia(contexto, texto).texto();
         } catch (const ErroExecucao& e) {
             referencia = "ERRO " + std::to_string(e.codigo);
         }
-        ASSERT_EQ(rapido, referencia) << texto;
+        // The compiled form itself, not the reference it falls back to: a value must be the
+        // reference's, and a failure must be one the reference reports too.
+        std::optional<Decimal> rapido;
+        try {
+            rapido = compilada.avalia_compilada(contexto);
+        } catch (const ErroExecucao& e) {
+            ASSERT_EQ("ERRO " + std::to_string(e.codigo), referencia) << texto;
+            continue;
+        }
+        if (rapido) ASSERT_EQ(rapido->texto(), referencia) << texto;
     }
     EXPECT_GT(compiladas, 2900);  // well-formed texts take the compiled path
 }
