@@ -178,6 +178,14 @@ Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente
     }
 }
 
+Decimal valor_de_operando(Contexto& contexto, std::string_view texto, int codigo_ausente, bool visto_como_numero) {
+    if (texto.empty() || static_cast<unsigned char>(texto[0]) < 'A') return Xdec(texto);
+    const Localizacao local = localiza_ou(contexto, std::string(texto), codigo_ausente);
+    if (visto_como_numero) return valor_visto_como_numero(contexto, local);
+    if (local.tipo != tipo_numerico) falha(erro::nao_declarada, std::string(texto));
+    return valor_numerico(contexto, local);
+}
+
 Decimal valor_visto_como_numero(const Contexto& contexto, const Localizacao& local) {
     return local.tipo == tipo_numerico ? valor_numerico(contexto, local) : visao_numerica(valor_texto(contexto, local));
 }

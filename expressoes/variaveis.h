@@ -78,6 +78,12 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome);
 // `codigo_ausente` (32 "Variável não declarada: " for most statements) instead of the lookup's 35.
 Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente);
 
+// A number or a variable, as SOM, PASSO, POSICIONE and the graphics statements take it: a literal
+// number when the text's first byte is below 'A' (a digit, a sign, a point), else the variable it
+// names, looked up as localiza_ou does with `codigo_ausente`. A variable must be numeric (else
+// 32 with its name) unless `visto_como_numero`, which reads a text by its leading number.
+Decimal valor_de_operando(Contexto& contexto, std::string_view texto, int codigo_ausente, bool visto_como_numero);
+
 Decimal valor_numerico(const Contexto& contexto, const Localizacao& local);
 // Any variable's value as a number: a text gives its leading number (visao_numerica).
 Decimal valor_visto_como_numero(const Contexto& contexto, const Localizacao& local);

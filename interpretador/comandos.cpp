@@ -79,11 +79,8 @@ void Interpretador::som(const Decodificada& d) {
 }
 
 Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal& padrao) {
-    const std::string t(apara(texto));
-    if (t.empty()) return padrao;
-    if (static_cast<unsigned char>(t[0]) < 65) return Xdec(t);
-    std::string nome = t;
-    return valor_visto_como_numero(contexto_, localiza_variavel(contexto_, nome));
+    const std::string_view t = apara(texto);
+    return t.empty() ? padrao : valor_de_operando(contexto_, t, erro::nao_caractere, true);
 }
 
 // ---- Control structures ---------------------------------------------------------------------
@@ -142,15 +139,8 @@ void Interpretador::ateque(const Decodificada& d) {
 }
 
 void Interpretador::passo(const Decodificada& d) {
-    const std::string t(apara(d.argumento));
-    Decimal valor = Decimal::de_inteiro(1);
-    if (!t.empty() && static_cast<unsigned char>(t[0]) < 65) {
-        valor = Xdec(t);
-    } else if (!t.empty()) {
-        const Localizacao local = localiza_ou(contexto_, t, erro::nao_declarada);
-        if (local.tipo != tipo_numerico) falha(erro::nao_declarada, t);
-        valor = valor_numerico(contexto_, local);
-    }
+    const std::string_view t = apara(d.argumento);
+    const Decimal valor = t.empty() ? Decimal::de_inteiro(1) : valor_de_operando(contexto_, t, erro::nao_declarada, false);
     // The step is held in single precision, as a real of that size.
     const auto incremento = static_cast<float>(valor.para_double());
     const auto decimal = Decimal::de_float7(incremento);
@@ -506,15 +496,8 @@ void Interpretador::posicione(const Decodificada& d) {
     const auto virgula = d.argumento.find(',');
     if (virgula == std::string::npos) falha(23);
     auto parte = [&](std::string_view texto, double& destino) {
-        const std::string t(apara(texto));
-        if (t.empty()) return;
-        if (static_cast<unsigned char>(t[0]) < 65) {
-            destino = Xdec(t).para_double();
-            return;
-        }
-        const Localizacao local = localiza_ou(contexto_, t, erro::nao_declarada);
-        if (local.tipo != tipo_numerico) falha(erro::nao_declarada, t);
-        destino = valor_numerico(contexto_, local).para_double();
+        const std::string_view t = apara(texto);
+        if (!t.empty()) destino = valor_de_operando(contexto_, t, erro::nao_declarada, false).para_double();
     };
     parte(std::string_view(d.argumento).substr(0, virgula), e_.linha_tela);
     parte(std::string_view(d.argumento).substr(virgula + 1), e_.coluna_tela);

@@ -56,15 +56,9 @@ constexpr FormaArgumento formas[] = {
     {",,,", {1, 2, 3, 4}},     // ELIPSE x,y,a,b
 };
 
-// A non-empty piece: a literal number when it starts below "A", else a variable. Only PONTO takes
-// any variable's numeric view; the rest insist on a numeric one.
+// A non-empty piece. Only PONTO takes any variable's numeric view; the rest insist on a numeric one.
 Decimal valor_de_parte(Contexto& contexto, std::string_view parte, bool qualquer_tipo) {
-    if (static_cast<unsigned char>(parte[0]) < 65) return Xdec(parte);
-    std::string nome(parte);
-    const Localizacao local = localiza_variavel(contexto, nome);
-    if (qualquer_tipo) return valor_visto_como_numero(contexto, local);
-    if (local.tipo != tipo_numerico) falha(erro::nao_declarada, std::string(parte));
-    return valor_numerico(contexto, local);
+    return valor_de_operando(contexto, parte, erro::nao_caractere, qualquer_tipo);
 }
 
 std::string texto_int128(int128 valor) {
