@@ -22,6 +22,7 @@
 #include "interpretador/janela/janela_execucao.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
+#include "plataforma/qt/pastas.h"
 
 namespace zelvo {
 namespace {
@@ -42,14 +43,11 @@ const char* const uso =
     "No editor, F9 executa o programa e F8 executa passo a passo; um clique na coluna\n"
     "dos números de linha marca (ou desmarca) um ponto de parada.\n";
 
-// The examples folder: beside the executable in the build tree, or the installed data folder.
 std::optional<std::filesystem::path> exemplo_boas_vindas() {
-    const QDir pasta(QCoreApplication::applicationDirPath());
-    for (const QString& relativo : {QStringLiteral("exemplos"), QStringLiteral("../share/zelvo/exemplos")}) {
-        const QFileInfo arquivo(pasta.filePath(relativo + QStringLiteral("/boas_vindas.alg")));
-        if (arquivo.isFile()) return std::filesystem::path(arquivo.absoluteFilePath().toStdString());
-    }
-    return std::nullopt;
+    const QFileInfo arquivo(QDir(zelvo::plataforma::pasta_dados(QStringLiteral("exemplos")))
+                                .filePath(QStringLiteral("boas_vindas.alg")));
+    if (!arquivo.isFile()) return std::nullopt;
+    return std::filesystem::path(arquivo.absoluteFilePath().toStdString());
 }
 
 // Standard error carries the error report: Qt's notices (a missing runtime folder and the like)

@@ -26,7 +26,10 @@
 #include "editor/janela/conversao.h"
 #include "editor/janela/dialogos_qt.h"
 #include "editor/janela/impressao_listagem.h"
+#include "editor/ajuda.h"
+#include "editor/janela/janela_ajuda.h"
 #include "editor/janela/janela_cores.h"
+#include "editor/janela/janela_exemplos.h"
 #include "editor/janela/janela_gabarito.h"
 #include "editor/janela/janela_localizar.h"
 #include "editor/janela/janela_sobre.h"
@@ -35,6 +38,7 @@
 #include "editor/linha_de_comando.h"
 #include "editor/posicao_cursor.h"
 #include "expressoes/texto.h"
+#include "plataforma/qt/pastas.h"
 
 namespace zelvo::editor {
 
@@ -44,8 +48,8 @@ const QString titulo_salvar = QStringLiteral("Salvar arquivo");
 const QString pergunta_alterado = QStringLiteral("Este arquivo foi alterado!\r\nDeseja salvá-lo?");
 
 QString pasta_exemplos() {
-    const QString junto = QCoreApplication::applicationDirPath() + QStringLiteral("/exemplos");
-    return QFileInfo(junto).isDir() ? junto : QDir::homePath();
+    const QString pasta = plataforma::pasta_dados(QStringLiteral("exemplos"));
+    return pasta.isEmpty() ? QDir::homePath() : pasta;
 }
 
 LinhaDeComando linha_de_comando(const QString& caminho) {
@@ -229,7 +233,7 @@ void JanelaEditor::monta_menus() {
     auto* ferr = barra->addMenu(QStringLiteral("&Ferramentas"));
     ferr->setObjectName(QStringLiteral("mnajuda"));
     connect(acao(ferr, "mnexemplos", QStringLiteral("Programas exemplos")), &QAction::triggered, this,
-            [this] { ainda_nao(QStringLiteral("Programas exemplos")); });
+            &JanelaEditor::programas_exemplos);
     ferr->addSeparator();
     connect(acao(ferr, "mntamanho", QStringLiteral("Alterar a fonte da janela de edição")), &QAction::triggered,
             this, [this] {
@@ -263,7 +267,7 @@ void JanelaEditor::monta_menus() {
     }
     ferr->addSeparator();
     connect(acao(ferr, "mnonline", QStringLiteral("Ajuda"), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
-            [this] { ainda_nao(QStringLiteral("Ajuda")); });
+            &JanelaEditor::ajuda);
     connect(acao(ferr, "mngab", QStringLiteral("Gabarito de tela")), &QAction::triggered, this,
             [this] {
                 if (!gabarito_) gabarito_ = new JanelaGabarito(*dialogos_, fonte_execucao_, this);
@@ -305,6 +309,32 @@ void JanelaEditor::monta_barra() {
                                  "mnpasso", "mnonline", "mngab", "mncores", "mnimprimir"};
     for (const char* nome : acoes) acoes_barra_.append(findChild<QAction*>(QString::fromLatin1(nome)));
     connect(barra_, &BarraFerramentas::acionado, this, [this](int i) { acoes_barra_.at(i)->trigger(); });
+}
+
+JanelaAjuda* JanelaEditor::janela_ajuda() const { return ajuda_; }
+
+JanelaExemplos* JanelaEditor::janela_exemplos() const { return exemplos_; }
+
+void JanelaEditor::ajuda() {
+    if (!ajuda_) ajuda_ = new JanelaAjuda(*dialogos_, this);
+    ajuda_->inicia();
+    // F1 on a keyword opens its entry.
+    const QTextCursor cursor = area_->textCursor();
+    const QString linha = cursor.block().text();
+    const std::string palavra = palavra_no_cursor(linha.toStdString(),
+                                                  static_cast<std::size_t>(linha.left(cursor.positionInBlock()).toUtf8().size()));
+    if (!palavra.empty()) ajuda_->abre_palavra(QString::fromStdString(palavra));
+    ajuda_->show();
+    ajuda_->raise();
+    ajuda_->activateWindow();
+}
+
+void JanelaEditor::programas_exemplos() {
+    if (!exemplos_) exemplos_ = new JanelaExemplos(this);
+    exemplos_->inicia();
+    exemplos_->show();
+    exemplos_->raise();
+    exemplos_->activateWindow();
 }
 
 void JanelaEditor::ainda_nao(const QString& titulo) {
@@ -381,7 +411,8 @@ void JanelaEditor::abrir() {
         return;
     }
     abrir_apos_salvar_ = false;
-    const QString caminho = dialogos_->arquivo_para_abrir(this, QString::fromStdString(estado_.pasta()));
+    QString caminho = dialogos_->arquivo_para_abrir(this, QString::fromStdString(estado_.pasta()));
+    if (!caminho.isEmpty()) caminho = copia_do_estudante(caminho, plataforma::pasta_usuario());
     if (caminho.isEmpty() || !carrega(caminho)) {
         habilita();
         return;

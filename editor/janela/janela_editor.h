@@ -21,7 +21,9 @@ namespace zelvo::editor {
 
 class AreaTexto;
 class BarraFerramentas;
+class JanelaAjuda;
 class JanelaCores;
+class JanelaExemplos;
 class JanelaGabarito;
 class JanelaLocalizar;
 class JanelaSubstituir;
@@ -52,6 +54,8 @@ public:
     BarraFerramentas* barra() const { return barra_; }
     JanelaLocalizar* janela_localizar() const { return localizar_; }
     JanelaSubstituir* janela_substituir() const { return substituir_; }
+    JanelaAjuda* janela_ajuda() const;
+    JanelaExemplos* janela_exemplos() const;
 
     static QColor cor(Cor cor);
     static QColor cor_erro() { return {255, 0, 0}; }
@@ -76,6 +80,9 @@ public Q_SLOTS:
     void executar_passo_a_passo();
     void localizar();
     void substituir();
+    // Ajuda (F1): the help window, at the entry of the keyword under the caret when there is one.
+    void ajuda();
+    void programas_exemplos();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -115,6 +122,8 @@ private:
     JanelaSubstituir* substituir_ = nullptr;
     QPointer<JanelaGabarito> gabarito_;  // each opening after Sair starts a fresh template
     QPointer<JanelaCores> cores_;
+    QPointer<JanelaAjuda> ajuda_;
+    QPointer<JanelaExemplos> exemplos_;
     QList<QMenu*> menus_;  // the four that desabilita turns off
     QList<QAction*> acoes_barra_;
 

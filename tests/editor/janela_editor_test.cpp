@@ -19,6 +19,7 @@
 #include "editor/janela/barra_ferramentas.h"
 #include "editor/janela/dialogos.h"
 #include "editor/janela/janela_editor.h"
+#include "editor/janela/janela_exemplos.h"
 #include "editor/janela/janela_localizar.h"
 #include "editor/janela/janela_substituir.h"
 #include "editor/janela/painel_erro.h"
@@ -510,8 +511,7 @@ private slots:
         acao(janela.get(), "mnmedia")->trigger();
         QCOMPARE(janela->tamanho_fonte_execucao(), 12);
         acao(janela.get(), "mnexemplos")->trigger();
-        QVERIFY(!roteiro_->mensagens.isEmpty());
-        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Programas exemplos"));
+        QVERIFY(janela->janela_exemplos() && janela->janela_exemplos()->isVisible());
 
         janela->area_texto()->setPlainText(QStringLiteral(
             "rotina\nse x=1 entao\nescreva \"ol\u00e1\"   // sauda\nsenao\nescreva \"tchau\"\nfimse\nfimrotina"));
