@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTextCharFormat>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "editor/estruturacao.h"
 #include "editor/janela/dialogos.h"
 #include "plataforma/hospedeiro.h"
+#include "plataforma/programa.h"
 
 class QLabel;
 class QMenu;
@@ -21,6 +21,7 @@ namespace zelvo::editor {
 
 class AreaTexto;
 class BarraFerramentas;
+class Coloracao;
 class JanelaAjuda;
 class JanelaCores;
 class JanelaExemplos;
@@ -103,7 +104,10 @@ private:
     void desabilita();
     void encerra();
     bool carrega(const QString& caminho);
-    void mostra_texto(const Estruturado& estruturado);
+    // The structured text (LF line ends) into the widget, with its colours: into a new document
+    // when a file was just read, else as one undo step over the lines that change.
+    void mostra_texto(const Estruturado& estruturado, bool novo_documento);
+    void avisa_sem_byte(const std::vector<plataforma::CaractereSemByte>& faltam);
     void atualiza_titulo();
     void sincroniza_alteracao();
     int atualiza_status();  // the caret's line
@@ -115,6 +119,7 @@ private:
     EstadoEditor estado_;
     std::unique_ptr<Dialogos> dialogos_;
     AreaTexto* area_ = nullptr;
+    Coloracao* coloracao_ = nullptr;
     BarraFerramentas* barra_ = nullptr;
     QLabel* status_ = nullptr;
     PainelErro* painel_ = nullptr;
