@@ -8,7 +8,7 @@
 #include "interpretador/decodificacao.h"
 #include "interpretador/interpretador.h"
 #include "plataforma/arquivos.h"
-#include "plataforma/codificacao.h"
+#include "plataforma/programa.h"
 #include "servicos/cores.h"
 
 namespace zelvo {
@@ -55,9 +55,11 @@ void Interpretador::chame(const Decodificada& d) {
     hospedeiro_.define_titulo(d.argumento);
     tela_.atualiza();
     const std::string nome(apara(d.argumento));
-    const auto conteudo = nome.empty() ? std::nullopt : plataforma::le_arquivo(plataforma::resolve_nome(pasta_, nome));
-    if (!conteudo) falha(70, nome);
-    programa_ = plataforma::texto_de_arquivo(*conteudo);
+    // Read as zelvo-exec reads a program; a FIFO or a device in its place is refused, not waited on.
+    const plataforma::ProgramaLido lido =
+        nome.empty() ? plataforma::ProgramaLido{} : plataforma::le_programa(plataforma::resolve_nome(pasta_, nome));
+    if (!plataforma::recusa_execucao(lido, nome).empty()) falha(70, nome);
+    programa_ = lido.texto;
     pontos_parada_.clear();
     espera_ = Espera::Inicio;
 }

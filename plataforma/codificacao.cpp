@@ -31,8 +31,8 @@ void acrescenta_utf8(std::string& saida, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 sequence at `i`; returns the code point and advances `i`, or returns
-// U+FFFD and advances one byte on a malformed sequence.
+}  // namespace
+
 char32_t proximo_utf8(std::string_view t, std::size_t& i, bool& valido) {
     const auto b0 = static_cast<unsigned char>(t[i]);
     valido = true;
@@ -57,8 +57,6 @@ char32_t proximo_utf8(std::string_view t, std::size_t& i, bool& valido) {
     i += static_cast<std::size_t>(extra) + 1;
     return c;
 }
-
-}  // namespace
 
 char32_t cp1252_para_unicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return faixa_80_9f[byte - 0x80];
@@ -108,11 +106,6 @@ bool parece_utf8(std::string_view bytes) {
         algum_nao_ascii = true;
     }
     return algum_nao_ascii;
-}
-
-std::string texto_de_arquivo(std::string_view bytes) {
-    if (parece_utf8(bytes)) return utf8_para_cp1252(bytes);
-    return std::string(bytes);
 }
 
 }  // namespace zelvo::plataforma

@@ -17,8 +17,9 @@ std::string utf8_para_cp1252(std::string_view texto, std::size_t* perdidos = nul
 // of a program file written on Linux rather than in Windows-1252.
 bool parece_utf8(std::string_view bytes);
 
-// The bytes of a program or data file as Windows-1252 text, whichever of the two encodings it uses.
-std::string texto_de_arquivo(std::string_view bytes);
+// Decodes the UTF-8 sequence at `i` and moves `i` past it; a malformed sequence gives U+FFFD,
+// `valido` false, and moves one byte.
+char32_t proximo_utf8(std::string_view texto, std::size_t& i, bool& valido);
 
 // Unicode code point of one Windows-1252 byte, and the byte of a code point (-1 when it has none).
 char32_t cp1252_para_unicode(unsigned char byte);

@@ -13,13 +13,12 @@
 
 #include <unistd.h>
 
-#include "editor/arquivo_programa.h"
 #include "editor/estruturacao.h"
 #include "imagem_janela.h"
 #include "interpretador/conducao.h"
-#include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
 #include "plataforma/memoria/superficies_memoria.h"
+#include "plataforma/programa.h"
 #include "plataforma/qt/fabrica_impressora.h"
 
 namespace {
@@ -159,21 +158,19 @@ void mostra(const zelvo::plataforma::TelaMemoria& tela, const HospedeiroExec& ho
     }
 }
 
+// A program that cannot be read, or whose characters the interpreter cannot keep (structuring
+// would write '?' in their place): the reason on standard error.
+bool recusa(const zelvo::plataforma::ProgramaLido& lido, const std::string& programa) {
+    const std::string motivo = zelvo::plataforma::recusa_execucao(lido, programa);
+    if (motivo.empty()) return false;
+    std::fprintf(stderr, "zelvo-exec: %s", motivo.c_str());
+    return true;
+}
+
 // --estruturar: the structured text, byte for byte, on standard output.
 int estrutura(const std::string& programa, int margem) {
-    const auto bytes = zelvo::plataforma::le_arquivo(programa);
-    if (!bytes) {
-        std::fprintf(stderr, "zelvo-exec: não foi possível ler o programa: %s\n", programa.c_str());
-        return saida_uso;
-    }
-    const auto lido = zelvo::editor::le_programa(*bytes);
-    if (lido.perdidos > 0) {
-        // Structuring would write '?' in their place: refuse rather than lose them.
-        std::fprintf(stderr,
-                     "zelvo-exec: o programa tem %zu caractere(s) que o Windows-1252 não representa: %s\n",
-                     lido.perdidos, programa.c_str());
-        return saida_uso;
-    }
+    const auto lido = zelvo::plataforma::le_programa(programa);
+    if (recusa(lido, programa)) return saida_uso;
     const std::string texto = zelvo::editor::estruturar(lido.texto, margem).texto;
     std::fwrite(texto.data(), 1, texto.size(), stdout);
     return std::fflush(stdout) == 0 ? saida_ok : saida_uso;
@@ -238,11 +235,8 @@ int main(int argc, char** argv) {
         return saida_uso;
     }
     if (estruturar) return estrutura(programa, margem < 0 ? 3 : margem);
-    const auto bytes = zelvo::plataforma::le_arquivo(programa);
-    if (!bytes) {
-        std::fprintf(stderr, "zelvo-exec: não foi possível ler o programa: %s\n", programa.c_str());
-        return saida_uso;
-    }
+    const auto lido = zelvo::plataforma::le_programa(programa);
+    if (recusa(lido, programa)) return saida_uso;
 
     zelvo::plataforma::SuperficiesMemoria superficies;
     // Qt starts only for the picture: a plain run stays quick to start.
@@ -254,7 +248,7 @@ int main(int argc, char** argv) {
     zelvo::Interpretador interpretador(
         imagem ? imagem->superficies(superficies.tela) : zelvo::plataforma::Superficies(superficies), hospedeiro,
         gerador);
-    interpretador.define_programa(zelvo::plataforma::texto_de_arquivo(*bytes),
+    interpretador.define_programa(lido.texto,
                                   std::filesystem::absolute(programa).parent_path());
     interpretador.define_passo_a_passo(passo);
 

@@ -1,6 +1,7 @@
 // zelvo: the editor (after the splash window) on an optional program file, or, with
 // `--executar PROGRAMA.alg [--passo]`, the execution window alone on a program (the run's end
 // closes the program).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +21,9 @@
 #include "apps/zelvo/janela_abertura.h"
 #include "editor/janela/janela_editor.h"
 #include "interpretador/janela/janela_execucao.h"
-#include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
+#include "plataforma/programa.h"
+#include "plataforma/qt/pastas.h"
 
 namespace zelvo {
 namespace {
@@ -42,14 +44,11 @@ const char* const uso =
     "No editor, F9 executa o programa e F8 executa passo a passo; um clique na coluna\n"
     "dos números de linha marca (ou desmarca) um ponto de parada.\n";
 
-// The examples folder: beside the executable in the build tree, or the installed data folder.
 std::optional<std::filesystem::path> exemplo_boas_vindas() {
-    const QDir pasta(QCoreApplication::applicationDirPath());
-    for (const QString& relativo : {QStringLiteral("exemplos"), QStringLiteral("../share/zelvo/exemplos")}) {
-        const QFileInfo arquivo(pasta.filePath(relativo + QStringLiteral("/boas_vindas.alg")));
-        if (arquivo.isFile()) return std::filesystem::path(arquivo.absoluteFilePath().toStdString());
-    }
-    return std::nullopt;
+    const QFileInfo arquivo(QDir(zelvo::plataforma::pasta_dados(QStringLiteral("exemplos")))
+                                .filePath(QStringLiteral("boas_vindas.alg")));
+    if (!arquivo.isFile()) return std::nullopt;
+    return std::filesystem::path(arquivo.absoluteFilePath().toStdString());
 }
 
 // Standard error carries the error report: Qt's notices (a missing runtime folder and the like)
@@ -59,9 +58,10 @@ void filtra_avisos(QtMsgType tipo, const QMessageLogContext&, const QString& tex
     if (tipo == QtFatalMsg) std::abort();
 }
 
-int mensagem_ilegivel(const QString& nome) {
-    QMessageBox::critical(nullptr, QStringLiteral("Zelvo"),
-                          QStringLiteral("Não foi possível ler o programa:\n%1").arg(nome));
+// A program the run cannot use: the box for the one who clicked, standard error for scripts.
+int recusa_programa(const std::string& motivo) {
+    std::fprintf(stderr, "zelvo: %s", motivo.c_str());
+    QMessageBox::critical(nullptr, QStringLiteral("Zelvo"), QString::fromStdString(motivo).trimmed());
     return saida_uso;
 }
 
@@ -171,14 +171,19 @@ int main(int argc, char** argv) {
     aplicacao.setQuitOnLastWindowClosed(false);
     if (!programa) {
         programa = exemplo_boas_vindas();
-        if (!programa) return mensagem_ilegivel(QStringLiteral("exemplos/boas_vindas.alg"));
+        if (!programa) {
+            plataforma::ProgramaLido ausente;
+            ausente.erro = plataforma::descricao_erro_sistema(ENOENT);
+            return recusa_programa(plataforma::recusa_execucao(ausente, "exemplos/boas_vindas.alg"));
+        }
     }
-    const auto bytes = plataforma::le_arquivo(*programa);
-    if (!bytes) return mensagem_ilegivel(QString::fromStdString(programa->string()));
+    const auto lido = plataforma::le_programa(*programa);
+    if (const std::string motivo = plataforma::recusa_execucao(lido, programa->string()); !motivo.empty())
+        return recusa_programa(motivo);
 
     ConfiguracaoExecucao configuracao;
     configuracao.passo_a_passo = passo;
-    auto* janela = new JanelaExecucao(plataforma::texto_de_arquivo(*bytes), std::filesystem::absolute(*programa).parent_path(),
+    auto* janela = new JanelaExecucao(lido.texto, std::filesystem::absolute(*programa).parent_path(),
                                       QString::fromStdString(programa->filename().string()), configuracao);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     int status = 0;

@@ -15,8 +15,7 @@
 #include "interpretador/conducao.h"
 #include "interpretador/janela/janela_execucao.h"
 #include "interpretador/janela/superficie_execucao.h"
-#include "plataforma/arquivos.h"
-#include "plataforma/codificacao.h"
+#include "plataforma/programa.h"
 #include "plataforma/memoria/superficies_memoria.h"
 
 namespace {
@@ -95,12 +94,12 @@ int main(int argc, char** argv) {
         if (arg == "--vezes" && i + 1 < argc) vezes = std::max(1, std::atoi(argv[++i]));
         else arquivo = arg;
     }
-    const auto bytes = zelvo::plataforma::le_arquivo(arquivo);
-    if (!bytes) {
+    const auto lido = zelvo::plataforma::le_programa(arquivo);
+    if (!lido.lido) {
         std::fprintf(stderr, "bench_janela: não foi possível ler %s\n", arquivo.string().c_str());
         return 2;
     }
-    const std::string programa = zelvo::plataforma::texto_de_arquivo(*bytes);
+    const std::string& programa = lido.texto;
     double melhor_exec = 1e300, melhor_janela = 1e300, fps = 0;
     for (int v = 0; v < vezes; ++v) {
         melhor_exec = std::min(melhor_exec, roda_sem_janela(programa));

@@ -22,6 +22,13 @@ AreaTexto::AreaTexto(QWidget* parent) : QPlainTextEdit(parent), numeros_(new Num
     ajusta_margem();
 }
 
+QString AreaTexto::texto() const {
+    // Blocks are separated by U+2029 there; any other character stays what it is.
+    QString texto = document()->toRawText();
+    texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return texto;
+}
+
 int AreaTexto::largura_numeros() const {
     int digitos = 1;
     for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++digitos;
@@ -98,15 +105,6 @@ std::vector<int> AreaTexto::pontos_parada() const {
     for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
         if (b.userState() == estado_ponto_parada) numeros.push_back(b.blockNumber() + 1);
     return numeros;
-}
-
-void AreaTexto::define_pontos_parada(const std::vector<int>& numeros_linha) {
-    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) b.setUserState(-1);
-    for (const int n : numeros_linha) {
-        QTextBlock bloco = document()->findBlockByNumber(n - 1);
-        if (bloco.isValid()) bloco.setUserState(estado_ponto_parada);
-    }
-    numeros_->update();
 }
 
 int AreaTexto::codigo_windows(int tecla_qt) {

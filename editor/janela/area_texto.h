@@ -15,16 +15,20 @@ class AreaTexto : public QPlainTextEdit {
 public:
     explicit AreaTexto(QWidget* parent = nullptr);
 
+    // The text as the file holds it, lines separated by "\n". Unlike toPlainText(), it keeps
+    // the non-breaking spaces (U+00A0) of the program.
+    QString texto() const;
+
     int largura_numeros() const;
     void pinta_numeros(QPaintEvent* evento);
     // A click in the gutter at height `y` (viewport coordinates).
     void clique_numeros(int y);
 
     // Breakpoints, by line number from 1. They live on the text blocks, so they follow their
-    // line when lines are inserted or removed above it; a new text has none.
+    // line when lines are inserted or removed above it, and edits inside lines (structuring and
+    // its undo among them) keep them; a new text has none.
     void alterna_ponto_parada(int numero_linha);
     std::vector<int> pontos_parada() const;
-    void define_pontos_parada(const std::vector<int>& numeros_linha);
 
     // The Windows virtual-key code of a Qt key where the editor's rules tell keys apart
     // (navigation and F2 to F9, letters, digits, Enter, modifiers); 0 for the rest.

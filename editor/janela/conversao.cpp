@@ -22,24 +22,50 @@ std::string para_cp1252(const QString& texto) {
     return resultado;
 }
 
-QString sem_cp1252(const QString& texto) {
-    QString faltam;
+std::vector<plataforma::CaractereSemByte> sem_cp1252(const QString& texto) {
+    std::vector<plataforma::CaractereSemByte> faltam;
+    std::size_t linha = 1, coluna = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] == QLatin1Char('\n')) {
+            ++linha;
+            coluna = 0;
+            continue;
+        }
+        ++coluna;
         if (plataforma::unicode_para_cp1252(texto[i].unicode()) >= 0) continue;
-        // A character outside the first plane takes two units: keep the pair together.
-        const qsizetype n = texto[i].isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
-        const QString c = texto.mid(i, n);
-        if (!faltam.contains(c)) faltam += c;
-        i += n - 1;
+        char32_t codigo = texto[i].unicode();
+        // A character outside the first plane takes two units.
+        if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            codigo = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
+            ++i;
+        }
+        faltam.push_back({linha, coluna, codigo});
     }
     return faltam;
 }
 
-QString texto_do_arquivo(const QByteArray& bytes) {
-    const std::string_view vista(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    QString texto = plataforma::parece_utf8(vista) ? QString::fromUtf8(bytes) : de_cp1252(vista);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QChar('\r'), QChar('\n'));
+QString texto_do_programa(const plataforma::ProgramaLido& programa) {
+    QString texto;
+    texto.reserve(static_cast<qsizetype>(programa.texto.size()));
+    auto falta = programa.sem_byte.begin();
+    std::size_t linha = 1, coluna = 0;
+    for (std::size_t i = 0; i < programa.texto.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(programa.texto[i]);
+        if (byte == '\r') continue;  // always before its LF
+        if (byte == '\n') {
+            texto += QLatin1Char('\n');
+            ++linha;
+            coluna = 0;
+            continue;
+        }
+        ++coluna;
+        if (falta != programa.sem_byte.end() && falta->linha == linha && falta->coluna == coluna) {
+            const char32_t codigo = (falta++)->codigo;
+            texto += QString::fromUcs4(&codigo, 1);
+        } else {
+            texto += QChar(static_cast<char16_t>(plataforma::cp1252_para_unicode(byte)));
+        }
+    }
     return texto;
 }
 

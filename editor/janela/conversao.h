@@ -5,6 +5,9 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "plataforma/programa.h"
 
 namespace zelvo::editor {
 
@@ -14,12 +17,13 @@ QString de_cp1252(std::string_view texto);
 // widget and in the result are the same.
 std::string para_cp1252(const QString& texto);
 
-// The distinct characters of `texto` that Windows-1252 cannot hold, in order of appearance.
-QString sem_cp1252(const QString& texto);
+// The characters of `texto` (lines separated by "\n") that Windows-1252 cannot hold, where
+// they stand.
+std::vector<plataforma::CaractereSemByte> sem_cp1252(const QString& texto);
 
-// The text of a program file for the widget: Windows-1252 or UTF-8 (all of it kept, also what
-// Windows-1252 cannot hold), with every line end turned into "\n".
-QString texto_do_arquivo(const QByteArray& bytes);
+// A program file's text for the widget: "\n" line ends, and the characters Windows-1252 cannot
+// hold back in their places, so that the student sees them and can replace them.
+QString texto_do_programa(const plataforma::ProgramaLido& programa);
 
 // Widget text (LF line ends) to the CR LF text of the editor logic.
 std::string com_crlf(const QString& texto);

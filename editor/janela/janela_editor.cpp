@@ -18,15 +18,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cerrno>
-#include <cstring>
 
 #include "editor/arquivo_programa.h"
 #include "editor/janela/area_texto.h"
 #include "editor/janela/barra_ferramentas.h"
+#include "editor/janela/coloracao.h"
 #include "editor/janela/conversao.h"
 #include "editor/janela/dialogos_qt.h"
 #include "editor/janela/impressao_listagem.h"
+#include "editor/ajuda.h"
+#include "editor/janela/janela_ajuda.h"
 #include "editor/janela/janela_cores.h"
+#include "editor/janela/janela_exemplos.h"
 #include "editor/janela/janela_gabarito.h"
 #include "editor/janela/janela_localizar.h"
 #include "editor/janela/janela_sobre.h"
@@ -35,6 +38,8 @@
 #include "editor/linha_de_comando.h"
 #include "editor/posicao_cursor.h"
 #include "expressoes/texto.h"
+#include "plataforma/programa.h"
+#include "plataforma/qt/pastas.h"
 
 namespace zelvo::editor {
 
@@ -44,19 +49,13 @@ const QString titulo_salvar = QStringLiteral("Salvar arquivo");
 const QString pergunta_alterado = QStringLiteral("Este arquivo foi alterado!\r\nDeseja salvá-lo?");
 
 QString pasta_exemplos() {
-    const QString junto = QCoreApplication::applicationDirPath() + QStringLiteral("/exemplos");
-    return QFileInfo(junto).isDir() ? junto : QDir::homePath();
+    const QString pasta = plataforma::pasta_dados(QStringLiteral("exemplos"));
+    return pasta.isEmpty() ? QDir::homePath() : pasta;
 }
 
 LinhaDeComando linha_de_comando(const QString& caminho) {
     return le_linha_de_comando(caminho.toStdString(), QDir::currentPath().toStdString(),
                                pasta_exemplos().toStdString());
-}
-
-QTextCharFormat formato(const QColor& cor) {
-    QTextCharFormat f;
-    f.setForeground(cor);
-    return f;
 }
 
 int brancos_iniciais(const QString& linha) {
@@ -89,6 +88,7 @@ JanelaEditor::JanelaEditor(const QString& caminho_da_linha_de_comando, std::uniq
     QFont fonte_editor(fonte_execucao_, 11);
     fonte_editor.setStyleHint(QFont::Monospace);
     area_->setFont(fonte_editor);
+    coloracao_ = new Coloracao(area_->document());
     painel_ = new PainelErro(fonte_editor, this);
     barra_ = new BarraFerramentas(this);
     status_ = new QLabel(this);
@@ -194,7 +194,7 @@ void JanelaEditor::monta_menus() {
     connect(acao(arq, "mnimprimir", QStringLiteral("Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, [this] {
                 imprime_programa(this, *dialogos_, QString::fromStdString(estado_.nome_arquivo()),
-                                 area_->toPlainText(), fonte_execucao_);
+                                 area_->texto(), fonte_execucao_);
             });
     arq->addSeparator();
     connect(acao(arq, "mnfim", QStringLiteral("Sair")), &QAction::triggered, this, &JanelaEditor::sair);
@@ -229,7 +229,7 @@ void JanelaEditor::monta_menus() {
     auto* ferr = barra->addMenu(QStringLiteral("&Ferramentas"));
     ferr->setObjectName(QStringLiteral("mnajuda"));
     connect(acao(ferr, "mnexemplos", QStringLiteral("Programas exemplos")), &QAction::triggered, this,
-            [this] { ainda_nao(QStringLiteral("Programas exemplos")); });
+            &JanelaEditor::programas_exemplos);
     ferr->addSeparator();
     connect(acao(ferr, "mntamanho", QStringLiteral("Alterar a fonte da janela de edição")), &QAction::triggered,
             this, [this] {
@@ -263,7 +263,7 @@ void JanelaEditor::monta_menus() {
     }
     ferr->addSeparator();
     connect(acao(ferr, "mnonline", QStringLiteral("Ajuda"), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
-            [this] { ainda_nao(QStringLiteral("Ajuda")); });
+            &JanelaEditor::ajuda);
     connect(acao(ferr, "mngab", QStringLiteral("Gabarito de tela")), &QAction::triggered, this,
             [this] {
                 if (!gabarito_) gabarito_ = new JanelaGabarito(*dialogos_, fonte_execucao_, this);
@@ -305,6 +305,32 @@ void JanelaEditor::monta_barra() {
                                  "mnpasso", "mnonline", "mngab", "mncores", "mnimprimir"};
     for (const char* nome : acoes) acoes_barra_.append(findChild<QAction*>(QString::fromLatin1(nome)));
     connect(barra_, &BarraFerramentas::acionado, this, [this](int i) { acoes_barra_.at(i)->trigger(); });
+}
+
+JanelaAjuda* JanelaEditor::janela_ajuda() const { return ajuda_; }
+
+JanelaExemplos* JanelaEditor::janela_exemplos() const { return exemplos_; }
+
+void JanelaEditor::ajuda() {
+    if (!ajuda_) ajuda_ = new JanelaAjuda(*dialogos_, this);
+    ajuda_->inicia();
+    // F1 on a keyword opens its entry.
+    const QTextCursor cursor = area_->textCursor();
+    const QString linha = cursor.block().text();
+    const std::string palavra = palavra_no_cursor(linha.toStdString(),
+                                                  static_cast<std::size_t>(linha.left(cursor.positionInBlock()).toUtf8().size()));
+    if (!palavra.empty()) ajuda_->abre_palavra(QString::fromStdString(palavra));
+    ajuda_->show();
+    ajuda_->raise();
+    ajuda_->activateWindow();
+}
+
+void JanelaEditor::programas_exemplos() {
+    if (!exemplos_) exemplos_ = new JanelaExemplos(this);
+    exemplos_->inicia();
+    exemplos_->show();
+    exemplos_->raise();
+    exemplos_->activateWindow();
 }
 
 void JanelaEditor::ainda_nao(const QString& titulo) {
@@ -381,7 +407,8 @@ void JanelaEditor::abrir() {
         return;
     }
     abrir_apos_salvar_ = false;
-    const QString caminho = dialogos_->arquivo_para_abrir(this, QString::fromStdString(estado_.pasta()));
+    QString caminho = dialogos_->arquivo_para_abrir(this, QString::fromStdString(estado_.pasta()));
+    if (!caminho.isEmpty()) caminho = copia_do_estudante(caminho, plataforma::pasta_usuario());
     if (caminho.isEmpty() || !carrega(caminho)) {
         habilita();
         return;
@@ -409,7 +436,7 @@ JanelaEditor::Salvamento JanelaEditor::grava() {
         habilita();
         return Salvamento::Cancelado;
     }
-    const std::string bytes = texto_para_gravar(com_crlf(area_->toPlainText()));
+    const std::string bytes = texto_para_gravar(com_crlf(area_->texto()));
     // QSaveFile writes beside the file and renames on commit: a failed save leaves the old file
     // whole. Qt 6.4's commit does not notice a short final write (a full disk, a size limit),
     // so the buffer is flushed and checked before the rename.
@@ -423,9 +450,8 @@ JanelaEditor::Salvamento JanelaEditor::grava() {
         // A failed flush leaves Qt with "Unknown error": the system's own description says more.
         const auto codigo = static_cast<int>(arquivo.error() == QFileDevice::NoError ? QFileDevice::WriteError
                                                                                       : arquivo.error());
-        QString descricao = arquivo.errorString();
-        if ((descricao.isEmpty() || descricao == QStringLiteral("Unknown error")) && erro_sistema != 0)
-            descricao = QString::fromLocal8Bit(std::strerror(erro_sistema));
+        // The system's own texts are in English: the description comes from errno, in Portuguese.
+        const QString descricao = QString::fromStdString(plataforma::descricao_erro_sistema(erro_sistema));
         arquivo.cancelWriting();
         // A pending Abrir would now replace the text that could not be saved: drop it.
         abrir_apos_salvar_ = false;
@@ -472,26 +498,23 @@ void JanelaEditor::closeEvent(QCloseEvent* evento) {
 }
 
 bool JanelaEditor::carrega(const QString& caminho) {
-    QFile arquivo(caminho);
-    QByteArray bytes;
-    QString motivo;
-    if (QFileInfo(caminho).isDir()) {
-        motivo = QStringLiteral("É uma pasta, não um arquivo.");
-    } else if (!arquivo.open(QIODevice::ReadOnly)) {
-        motivo = arquivo.errorString();
-    } else {
-        bytes = arquivo.readAll();
-        if (arquivo.error() != QFileDevice::NoError) motivo = arquivo.errorString();
-    }
-    if (!motivo.isEmpty()) {
+    const plataforma::ProgramaLido lido = plataforma::le_programa(caminho.toStdString());
+    if (!lido.lido) {
         dialogos_->mensagem(this, Dialogos::Tipo::Erro, QStringLiteral("Abrir arquivos *.ALG"),
-                            QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2").arg(caminho, motivo));
+                            QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2")
+                                .arg(caminho, QString::fromStdString(lido.erro)));
         return false;
     }
-    atualizando_ = true;
-    area_->setPlainText(texto_do_arquivo(bytes));
-    atualizando_ = false;
-    estruturar();
+    if (lido.sem_byte.empty()) {
+        // Structured straight from the file's text: a new document, no undo step to keep.
+        mostra_texto(sem_cr(zelvo::editor::estruturar(lido.texto, margem_)), true);
+    } else {
+        // Shown as it is, for the student to replace what a program file cannot keep.
+        atualizando_ = true;
+        area_->setPlainText(texto_do_programa(lido));
+        atualizando_ = false;
+        avisa_sem_byte(lido.sem_byte);
+    }
     linha_editor_anterior_ = atualiza_status();
     linha_alterada_ = false;
     texto_mudou_ = false;
@@ -501,47 +524,89 @@ bool JanelaEditor::carrega(const QString& caminho) {
 
 // --- structuring and colouring ---
 
+void JanelaEditor::avisa_sem_byte(const std::vector<plataforma::CaractereSemByte>& faltam) {
+    QString lista = QString::fromStdString(plataforma::lista_sem_byte(faltam));
+    lista.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    dialogos_->mensagem(this, Dialogos::Tipo::Aviso, QStringLiteral("Estruturar"),
+                        QStringLiteral("O texto tem caracteres que o Windows-1252 não representa:\r\n%1"
+                                       "Troque-os antes de estruturar ou salvar o programa.")
+                            .arg(lista));
+}
+
 bool JanelaEditor::estruturar() {
-    const QString texto = area_->toPlainText();
-    const QString faltam = sem_cp1252(texto);
-    if (!faltam.isEmpty()) {
-        dialogos_->mensagem(this, Dialogos::Tipo::Aviso, QStringLiteral("Estruturar"),
-                            QStringLiteral("O texto tem caracteres que um arquivo de programa não pode guardar:\r\n"
-                                           "%1\r\nTroque-os antes de estruturar ou salvar o programa.")
-                                .arg(faltam));
+    const QString texto = area_->texto();
+    if (const auto faltam = sem_cp1252(texto); !faltam.empty()) {
+        avisa_sem_byte(faltam);
         return false;
     }
-    const Estruturado estruturado = sem_cr(zelvo::editor::estruturar(com_crlf(texto), margem_));
-    mostra_texto(estruturado);
+    mostra_texto(sem_cr(zelvo::editor::estruturar(com_crlf(texto), margem_)), false);
     return true;
 }
 
-void JanelaEditor::mostra_texto(const Estruturado& estruturado) {
+void JanelaEditor::mostra_texto(const Estruturado& estruturado, bool novo_documento) {
     // The caret stays on its line, at the same place in the line's text after its new indent.
     const QTextCursor antes = area_->textCursor();
     const int linha = antes.blockNumber();
     const int no_texto = std::max(0, antes.positionInBlock() - brancos_iniciais(antes.block().text()));
-    // Structuring keeps the lines in place but replaces the blocks that hold the breakpoints.
-    const std::vector<int> pontos = area_->pontos_parada();
+    const QStringList linhas = de_cp1252(estruturado.texto).split(QLatin1Char('\n'));
 
     atualizando_ = true;
     area_->setUpdatesEnabled(false);
-    QTextCursor cursor(area_->document());
-    cursor.beginEditBlock();  // one undo step
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    for (const auto& s : segmentos(estruturado.texto.size(), estruturado.trechos))
-        cursor.insertText(de_cp1252(std::string_view(estruturado.texto).substr(s.inicio, s.tamanho)),
-                          formato(cor(s.cor)));
-    cursor.endEditBlock();
-    area_->define_pontos_parada(pontos);
+    QTextDocument* documento = area_->document();
+    if (novo_documento) {
+        area_->setPlainText(linhas.join(QLatin1Char('\n')));
+    } else {
+        // Line by line, and only the lines that change: the blocks stay, and with them the
+        // breakpoints and the colours of each line, also when the student undoes this step.
+        QTextCursor cursor(documento);
+        cursor.beginEditBlock();  // one undo step
+        QTextBlock bloco = documento->firstBlock();
+        QTextBlock ultimo;
+        for (const QString& nova : linhas) {
+            if (!bloco.isValid()) {
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertText(QLatin1Char('\n') + nova);
+                continue;
+            }
+            if (bloco.text() != nova) {
+                cursor.setPosition(bloco.position());
+                cursor.setPosition(bloco.position() + bloco.length() - 1, QTextCursor::KeepAnchor);
+                cursor.insertText(nova);
+                bloco = cursor.block();
+            }
+            ultimo = bloco;
+            bloco = bloco.next();
+        }
+        if (bloco.isValid()) {
+            // Lines past the structured text (it never has fewer lines than it was made from).
+            cursor.setPosition(ultimo.position() + ultimo.length() - 1);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        cursor.endEditBlock();
+    }
+    // The colours, line by line.
+    QTextBlock bloco = documento->firstBlock();
+    std::size_t inicio_linha = 0;
+    const std::vector<Trecho> corridas = segmentos(estruturado.texto.size(), estruturado.trechos);
+    auto corrida = corridas.begin();
+    for (; bloco.isValid(); bloco = bloco.next()) {
+        const std::size_t fim_linha = inicio_linha + static_cast<std::size_t>(bloco.length() - 1);
+        std::vector<CorLinha> cores;
+        for (; corrida != corridas.end() && corrida->inicio < fim_linha; ++corrida)
+            if (corrida->cor != Cor::Normal)
+                cores.push_back({static_cast<int>(corrida->inicio - inicio_linha), static_cast<int>(corrida->tamanho),
+                                 cor(corrida->cor)});
+        coloracao_->define(bloco, std::move(cores));
+        inicio_linha = fim_linha + 1;
+    }
     area_->setUpdatesEnabled(true);
     atualizando_ = false;
     linha_alterada_ = false;
 
-    const QTextBlock bloco = area_->document()->findBlockByNumber(std::min(linha, area_->document()->blockCount() - 1));
-    QTextCursor depois(bloco);
-    depois.setPosition(bloco.position() + std::min(brancos_iniciais(bloco.text()) + no_texto, bloco.length() - 1));
+    const QTextBlock destino = documento->findBlockByNumber(std::min(linha, documento->blockCount() - 1));
+    QTextCursor depois(destino);
+    depois.setPosition(destino.position() + std::min(brancos_iniciais(destino.text()) + no_texto, destino.length() - 1));
     area_->setTextCursor(depois);
     area_->setFocus();
     linha_editor_anterior_ = atualiza_status();
@@ -551,28 +616,19 @@ void JanelaEditor::colore_linha(int numero) {
     QTextBlock bloco = area_->document()->findBlockByNumber(numero - 1);
     if (!bloco.isValid()) bloco = area_->document()->lastBlock();
     if (bloco.text().isEmpty()) return;
+    std::vector<CorLinha> cores;
+    for (const auto& t : ajustar_linha(para_cp1252(bloco.text())))
+        cores.push_back({static_cast<int>(t.inicio), static_cast<int>(t.tamanho), cor(t.cor)});
     atualizando_ = true;
-    QTextCursor cursor(bloco);
-    // Part of the edit that changed the line: one undo takes back the typing and its colours.
-    cursor.joinPreviousEditBlock();
-    cursor.setPosition(bloco.position());
-    cursor.setPosition(bloco.position() + bloco.length() - 1, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(formato(cor(Cor::Normal)));
-    for (const auto& t : ajustar_linha(para_cp1252(bloco.text()))) {
-        cursor.setPosition(bloco.position() + static_cast<int>(t.inicio));
-        cursor.setPosition(bloco.position() + static_cast<int>(t.inicio + t.tamanho), QTextCursor::KeepAnchor);
-        cursor.setCharFormat(formato(cor(t.cor)));
-    }
-    cursor.endEditBlock();
+    coloracao_->define(bloco, std::move(cores));
     atualizando_ = false;
 }
 
 int JanelaEditor::atualiza_status() {
+    // From the caret's block alone: the work of a key does not grow with the text.
     const int inicio = area_->textCursor().selectionStart();
-    // The caret in the CR LF text: one more character for every line end before it.
-    const int linhas_antes = area_->document()->findBlock(inicio).blockNumber();
-    const PosicaoCursor posicao =
-        posicao_cursor(com_crlf(area_->toPlainText()), static_cast<std::size_t>(inicio + linhas_antes));
+    const QTextBlock bloco = area_->document()->findBlock(inicio);
+    const PosicaoCursor posicao{bloco.blockNumber() + 1, inicio - bloco.position() + 1};
     status_->setText(QString::fromStdString(texto_status(posicao)));
     return posicao.linha;
 }
@@ -601,7 +657,7 @@ void JanelaEditor::mouse_solto() {
 
 void JanelaEditor::executar_programa() {
     if (area_->document()->isEmpty()) return;
-    emit executar(area_->toPlainText(), false);
+    emit executar(area_->texto(), false);
 }
 
 void JanelaEditor::executar_passo_a_passo() {
@@ -613,7 +669,7 @@ void JanelaEditor::executar_passo_a_passo() {
                                            "Grave-o através do comando Arquivo/Salvar."));
         return;
     }
-    emit executar(area_->toPlainText(), true);
+    emit executar(area_->texto(), true);
 }
 
 void JanelaEditor::execucao_terminou() {
@@ -638,8 +694,10 @@ void JanelaEditor::mostra_erro(const plataforma::RelatorioErro& relatorio) {
         }
         if (achado.isNull()) achado = documento->find(alvo, 0);
         if (!achado.isNull()) {
+            const QTextBlock bloco = achado.block();
             atualizando_ = true;
-            achado.mergeCharFormat(formato(cor_erro()));
+            coloracao_->pinta(bloco, achado.selectionStart() - bloco.position(),
+                              achado.selectionEnd() - achado.selectionStart(), cor_erro());
             atualizando_ = false;
             QTextCursor caret = area_->textCursor();
             caret.setPosition(achado.selectionStart());

@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTextCharFormat>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "editor/estruturacao.h"
 #include "editor/janela/dialogos.h"
 #include "plataforma/hospedeiro.h"
+#include "plataforma/programa.h"
 
 class QLabel;
 class QMenu;
@@ -21,7 +21,10 @@ namespace zelvo::editor {
 
 class AreaTexto;
 class BarraFerramentas;
+class Coloracao;
+class JanelaAjuda;
 class JanelaCores;
+class JanelaExemplos;
 class JanelaGabarito;
 class JanelaLocalizar;
 class JanelaSubstituir;
@@ -52,6 +55,8 @@ public:
     BarraFerramentas* barra() const { return barra_; }
     JanelaLocalizar* janela_localizar() const { return localizar_; }
     JanelaSubstituir* janela_substituir() const { return substituir_; }
+    JanelaAjuda* janela_ajuda() const;
+    JanelaExemplos* janela_exemplos() const;
 
     static QColor cor(Cor cor);
     static QColor cor_erro() { return {255, 0, 0}; }
@@ -76,6 +81,9 @@ public Q_SLOTS:
     void executar_passo_a_passo();
     void localizar();
     void substituir();
+    // Ajuda (F1): the help window, at the entry of the keyword under the caret when there is one.
+    void ajuda();
+    void programas_exemplos();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -96,7 +104,10 @@ private:
     void desabilita();
     void encerra();
     bool carrega(const QString& caminho);
-    void mostra_texto(const Estruturado& estruturado);
+    // The structured text (LF line ends) into the widget, with its colours: into a new document
+    // when a file was just read, else as one undo step over the lines that change.
+    void mostra_texto(const Estruturado& estruturado, bool novo_documento);
+    void avisa_sem_byte(const std::vector<plataforma::CaractereSemByte>& faltam);
     void atualiza_titulo();
     void sincroniza_alteracao();
     int atualiza_status();  // the caret's line
@@ -108,6 +119,7 @@ private:
     EstadoEditor estado_;
     std::unique_ptr<Dialogos> dialogos_;
     AreaTexto* area_ = nullptr;
+    Coloracao* coloracao_ = nullptr;
     BarraFerramentas* barra_ = nullptr;
     QLabel* status_ = nullptr;
     PainelErro* painel_ = nullptr;
@@ -115,6 +127,8 @@ private:
     JanelaSubstituir* substituir_ = nullptr;
     QPointer<JanelaGabarito> gabarito_;  // each opening after Sair starts a fresh template
     QPointer<JanelaCores> cores_;
+    QPointer<JanelaAjuda> ajuda_;
+    QPointer<JanelaExemplos> exemplos_;
     QList<QMenu*> menus_;  // the four that desabilita turns off
     QList<QAction*> acoes_barra_;
 

@@ -4,21 +4,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "editor/janela/area_texto.h"
 #include "editor/janela/conversao.h"
 
 namespace zelvo::editor {
 
-void seleciona(QPlainTextEdit* texto, std::size_t inicio, std::size_t tamanho) {
+void seleciona(AreaTexto* texto, std::size_t inicio, std::size_t tamanho) {
     QTextCursor cursor = texto->textCursor();
     cursor.setPosition(static_cast<int>(inicio));
     cursor.setPosition(static_cast<int>(inicio + tamanho), QTextCursor::KeepAnchor);
     texto->setTextCursor(cursor);
 }
 
-JanelaLocalizar::JanelaLocalizar(QPlainTextEdit* texto, std::size_t& inicio_busca, QWidget* parent)
+JanelaLocalizar::JanelaLocalizar(AreaTexto* texto, std::size_t& inicio_busca, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       texto_(texto),
@@ -52,7 +52,7 @@ JanelaLocalizar::JanelaLocalizar(QPlainTextEdit* texto, std::size_t& inicio_busc
 
 void JanelaLocalizar::localiza() {
     const std::string procura = para_cp1252(txtloca_->text());
-    const auto achado = localizador_.passo(para_cp1252(texto_->toPlainText()), procura, inicio_busca_);
+    const auto achado = localizador_.passo(para_cp1252(texto_->texto()), procura, inicio_busca_);
     if (achado) seleciona(texto_, *achado, procura.size());
     cmdok_->setText(localizador_.proximo() ? QStringLiteral("Próximo") : QStringLiteral("Localizar"));
     label2_->setText(de_cp1252(localizador_.mensagem()));

@@ -8,16 +8,17 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace zelvo::editor {
+
+class AreaTexto;
 
 class JanelaLocalizar : public QDialog {
     Q_OBJECT
 public:
     // `inicio_busca` is the editor's, shared with the replace window.
-    JanelaLocalizar(QPlainTextEdit* texto, std::size_t& inicio_busca, QWidget* parent = nullptr);
+    JanelaLocalizar(AreaTexto* texto, std::size_t& inicio_busca, QWidget* parent = nullptr);
 
     QLineEdit* txtloca() const { return txtloca_; }
     QPushButton* cmdok() const { return cmdok_; }
@@ -31,7 +32,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    QPlainTextEdit* texto_;
+    AreaTexto* texto_;
     std::size_t& inicio_busca_;
     Localizador localizador_;
     bool carregada_ = false;
@@ -41,6 +42,6 @@ private:
 };
 
 // Selects [inicio, inicio + tamanho) in the editor text.
-void seleciona(QPlainTextEdit* texto, std::size_t inicio, std::size_t tamanho);
+void seleciona(AreaTexto* texto, std::size_t inicio, std::size_t tamanho);
 
 }  // namespace zelvo::editor

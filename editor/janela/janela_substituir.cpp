@@ -4,16 +4,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "editor/janela/area_texto.h"
 #include "editor/janela/conversao.h"
 #include "editor/janela/janela_localizar.h"
 #include "expressoes/texto.h"
 
 namespace zelvo::editor {
 
-JanelaSubstituir::JanelaSubstituir(QPlainTextEdit* texto, std::size_t& inicio_busca, QWidget* parent)
+JanelaSubstituir::JanelaSubstituir(AreaTexto* texto, std::size_t& inicio_busca, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       texto_(texto),
@@ -67,7 +67,7 @@ void JanelaSubstituir::mostra_estado() {
 
 void JanelaSubstituir::localiza() {
     procurado_ = para_cp1252(txtloca_->text());
-    const auto achado = substituidor_.passo(para_cp1252(texto_->toPlainText()), procurado_, inicio_busca_);
+    const auto achado = substituidor_.passo(para_cp1252(texto_->texto()), procurado_, inicio_busca_);
     if (achado) seleciona(texto_, *achado, procurado_.size());
     mostra_estado();
 }

@@ -8,15 +8,16 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace zelvo::editor {
 
+class AreaTexto;
+
 class JanelaSubstituir : public QDialog {
     Q_OBJECT
 public:
-    JanelaSubstituir(QPlainTextEdit* texto, std::size_t& inicio_busca, QWidget* parent = nullptr);
+    JanelaSubstituir(AreaTexto* texto, std::size_t& inicio_busca, QWidget* parent = nullptr);
 
     QLineEdit* txtloca() const { return txtloca_; }
     QLineEdit* txtsubst() const { return txtsubst_; }
@@ -38,7 +39,7 @@ protected:
 private:
     void mostra_estado();
 
-    QPlainTextEdit* texto_;
+    AreaTexto* texto_;
     std::size_t& inicio_busca_;
     Substituidor substituidor_;
     std::string procurado_;  // the search text of the current match

@@ -9,6 +9,7 @@
 
 #include "plataforma/memoria/impressora_texto.h"
 #include "plataforma/qt/impressora_qt.h"
+#include "plataforma/qt/pastas.h"
 
 namespace zelvo::plataforma {
 
@@ -39,14 +40,7 @@ std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::s
 }
 
 std::string arquivo_pdf_sem_impressora() {
-    namespace fs = std::filesystem;
-    const char* dados = std::getenv("ZELVO_DADOS");
-    fs::path pasta;
-    if (dados && *dados) pasta = dados;
-    else pasta = fs::path(QDir::homePath().toStdString()) / "Zelvo_Dados";
-    std::error_code erro;
-    fs::create_directories(pasta, erro);
-    return (pasta / "impressao.pdf").string();
+    return (std::filesystem::path(pasta_usuario().toStdString()) / "impressao.pdf").string();
 }
 
 }  // namespace zelvo::plataforma

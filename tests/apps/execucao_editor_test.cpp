@@ -8,6 +8,7 @@
 
 #include "apps/zelvo/execucao_editor.h"
 #include "editor/janela/area_texto.h"
+#include "editor/janela/dialogos.h"
 #include "editor/janela/janela_editor.h"
 #include "editor/janela/painel_erro.h"
 #include "interpretador/janela/janela_execucao.h"
@@ -96,6 +97,49 @@ private Q_SLOTS:
             QTRY_VERIFY(!janela);
             QVERIFY(!janela_editor.painel_erro()->isVisible());
         }
+    }
+
+    void exemplo_instalado_sem_escrita_roda_na_copia_do_estudante() {
+        // An installed examples folder the student cannot write to, holding a program that
+        // writes a record file beside itself.
+        const QString instalados = pasta_.filePath(QStringLiteral("share/exemplos"));
+        QVERIFY(QDir().mkpath(instalados));
+        const QString programa = instalados + QStringLiteral("/notas.alg");
+        QFile arquivo(programa);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("ROTINA\r\nDECLARE ARQUIVO(NOTAS.DAT) CHAVE(N)\r\nREGISTRO(N NUMERICO[4])\r\n"
+                      "ABRA NOTAS.DAT\r\nN = 7\r\nGRAVE ITEM[N] NOTAS.DAT\r\nFECHE NOTAS.DAT\r\nFIMROTINA\r\n");
+        arquivo.close();
+        QFile::setPermissions(instalados, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QString dados = pasta_.filePath(QStringLiteral("Zelvo_Dados"));
+        qputenv("ZELVO_DADOS", dados.toUtf8());
+
+        struct Abre : editor::Dialogos {
+            QString caminho;
+            bool pergunta(QWidget*, const QString&, const QString&) override { return false; }
+            QString arquivo_para_abrir(QWidget*, const QString&) override { return caminho; }
+            QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return {}; }
+            std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
+            void mensagem(QWidget*, Tipo, const QString&, const QString&) override {}
+        };
+        auto dialogos = std::make_unique<Abre>();
+        dialogos->caminho = programa;
+        editor::JanelaEditor janela_editor(QString(), std::move(dialogos));
+        janela_editor.show();
+        janela_editor.abrir();
+        ExecucaoEditor execucao(janela_editor);
+        janela_editor.executar_programa();
+        QPointer<JanelaExecucao> janela = execucao.janela();
+        QVERIFY(janela);
+        QTest::mouseClick(janela->rotulo_inicio(), Qt::LeftButton);
+        QVERIFY(janela->painel_fim()->isVisible());
+        janela->close();
+        QTRY_VERIFY(!janela);
+        qunsetenv("ZELVO_DADOS");
+        QFile::setPermissions(instalados, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!janela_editor.painel_erro()->isVisible());
+        QVERIFY(QFile::exists(dados + QStringLiteral("/exemplos/NOTAS.DAT")));
+        QVERIFY(!QFile::exists(instalados + QStringLiteral("/NOTAS.DAT")));
     }
 };
 

@@ -11,16 +11,6 @@
 namespace zelvo::editor {
 namespace {
 
-TEST(PosicaoCursor, LinhaEColuna) {
-    const std::string texto = "AB\r\nCD\r\nEF";
-    struct {
-        std::size_t selecao;
-        PosicaoCursor esperada;
-    } casos[] = {{0, {1, 1}}, {2, {1, 3}}, {4, {2, 1}}, {6, {2, 3}}, {8, {3, 1}}, {10, {3, 3}}};
-    for (const auto& c : casos) EXPECT_EQ(posicao_cursor(texto, c.selecao), c.esperada) << c.selecao;
-    EXPECT_EQ(posicao_cursor("", 0), (PosicaoCursor{1, 1}));
-}
-
 TEST(PosicaoCursor, TextoDoStatus) {
     EXPECT_EQ(texto_status({3, 1}), " Linha:  3 / Coluna: 1");
     EXPECT_EQ(texto_status({120, 45}), " Linha:  120 / Coluna: 45");

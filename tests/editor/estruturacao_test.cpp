@@ -4,6 +4,7 @@
 #include "editor/arquivo_programa.h"
 #include "editor/estruturacao.h"
 #include "expressoes/texto.h"
+#include "plataforma/programa.h"
 
 namespace zelvo::editor {
 namespace {
@@ -103,7 +104,7 @@ class AbrirESalvar : public testing::TestWithParam<CasoArquivo> {};
 // must give the same file every time after the first save.
 TEST_P(AbrirESalvar, ArquivoNaoCresce) {
     auto ciclo = [](std::string_view bytes) {
-        return texto_para_gravar(estruturar(le_programa(bytes).texto, 3).texto);
+        return texto_para_gravar(estruturar(plataforma::decodifica_programa(bytes).texto, 3).texto);
     };
     const std::string primeiro = ciclo(GetParam().bytes);
     EXPECT_TRUE(termina_com(primeiro, "\r\n"));
@@ -126,15 +127,6 @@ TEST(TextoParaGravar, UmCrLfNoFim) {
     EXPECT_EQ(texto_para_gravar("A"), "A\r\n");
     EXPECT_EQ(texto_para_gravar("A\r\n"), "A\r\n");
     EXPECT_EQ(texto_para_gravar(""), "\r\n");
-}
-
-TEST(LePrograma, Utf8Windows1252EFinsDeLinha) {
-    const auto utf8 = le_programa("a\xC3\xA7\xC3\xA3o\nb\rc");
-    EXPECT_EQ(utf8.texto, "a\xE7\xE3o\r\nb\r\nc");
-    EXPECT_EQ(utf8.perdidos, 0u);
-    EXPECT_EQ(le_programa("a\xE7\xE3o\r\n").texto, "a\xE7\xE3o\r\n");
-    // U+2192, an arrow: no Windows-1252 byte holds it.
-    EXPECT_EQ(le_programa("x \xE2\x86\x92 y").perdidos, 1u);
 }
 
 }  // namespace

@@ -14,11 +14,14 @@
 #include <deque>
 #include <vector>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "editor/janela/area_texto.h"
 #include "editor/janela/barra_ferramentas.h"
+#include "editor/janela/coloracao.h"
 #include "editor/janela/dialogos.h"
 #include "editor/janela/janela_editor.h"
+#include "editor/janela/janela_exemplos.h"
 #include "editor/janela/janela_localizar.h"
 #include "editor/janela/janela_substituir.h"
 #include "editor/janela/painel_erro.h"
@@ -83,10 +86,10 @@ void escreve(const QString& caminho, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The colour the student sees at `posicao` of the text.
 QColor cor_em(AreaTexto* area, int posicao) {
-    QTextCursor c(area->document());
-    c.setPosition(posicao + 1);  // the format of the character before the cursor
-    return c.charFormat().foreground().color();
+    const QTextBlock bloco = area->document()->findBlock(posicao);
+    return Coloracao::cor_em(bloco, posicao - bloco.position());
 }
 
 }  // namespace
@@ -304,6 +307,92 @@ private slots:
         QCOMPARE(area->toPlainText(), QStringLiteral("rotina\nse x=1 entao\nescreva x\nfimse\nfimrotina"));
     }
 
+    void desfazer_edicao_por_edicao_com_o_cursor_mudando_de_linha() {
+        // Colouring the line the caret leaves is no edit: each Ctrl+Z takes back one edit of the
+        // text, wherever the caret went in between, and Ctrl+Shift+Z brings them back; a line
+        // that stayed gets its colours back with its text.
+        auto janela = cria();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        auto* area = janela->area_texto();
+        area->setFocus();
+        QTest::keyClicks(area, QStringLiteral("se x = 1 entao"));
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, QStringLiteral("escreva x"));
+        QTest::keyClick(area, Qt::Key_Up);  // colours line 2
+        QTest::keyClick(area, Qt::Key_Down);
+        const QString completo = QStringLiteral("se x = 1 entao\nescreva x");
+        QCOMPARE(area->texto(), completo);
+        QCOMPARE(cor_em(area, 15), JanelaEditor::cor(Cor::Palavra));
+        QVERIFY(!area->document()->isRedoAvailable());
+        QStringList textos{completo};
+        for (int i = 0; i < 40 && !area->texto().isEmpty(); ++i) {
+            QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(area->texto() != textos.last(), qPrintable(QStringLiteral("Ctrl+Z %1 mudou nada").arg(i + 1)));
+            textos.append(area->texto());
+            QTest::keyClick(area, Qt::Key_Up);  // the caret wanders between the undos
+        }
+        QCOMPARE(area->texto(), QString());
+        for (qsizetype i = textos.size() - 2; i >= 0; --i) {
+            QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(area->texto(), textos.at(i));
+        }
+        QCOMPARE(cor_em(area, 0), JanelaEditor::cor(Cor::Palavra));
+    }
+
+    void espaco_rigido_chega_ao_disco_byte_a_byte() {
+        // 0xA0 (no-break space) on a line structuring leaves alone, and in a comment.
+        const QByteArray bytes = "Rotina\r\n   Escreva \"a\xA0" "b\" // x\xA0y\r\nFimRotina\r\n";
+        escreve(arquivo("nbsp.alg"), bytes);
+        auto janela = cria(arquivo("nbsp.alg"));
+        auto* area = janela->area_texto();
+        QVERIFY(area->texto().contains(QStringLiteral("a\u00A0b")));
+        // Structuring, Executar and Find see it too.
+        QVERIFY(janela->estruturar());
+        QSignalSpy execucoes(janela.get(), &JanelaEditor::executar);
+        janela->executar_programa();
+        QVERIFY(execucoes.at(0).at(0).toString().contains(QStringLiteral("a\u00A0b")));
+        janela->localizar();
+        janela->janela_localizar()->txtloca()->setText(QStringLiteral("a\u00A0b"));
+        janela->janela_localizar()->cmdok()->click();
+        QCOMPARE(area->textCursor().selectedText(), QStringLiteral("a\u00A0b"));
+        janela->janela_localizar()->reject();
+        roteiro_->salvar.push_back(arquivo("nbsp2.alg"));
+        QVERIFY(janela->salvar());
+        QCOMPARE(le(arquivo("nbsp2.alg")), bytes);
+    }
+
+    void arquivo_com_marca_utf8_lido_como_utf8() {
+        escreve(arquivo("bom.alg"), "\xEF\xBB\xBFrotina\nescreva \"\xC3\xA9\"\nfimrotina\n");
+        auto janela = cria(arquivo("bom.alg"));
+        QCOMPARE(janela->area_texto()->texto(), QStringLiteral("Rotina\n   Escreva \"é\"\nFimRotina\n"));
+        QCOMPARE(roteiro_->mensagens.size(), 0);
+        roteiro_->salvar.push_back(arquivo("bom2.alg"));
+        QVERIFY(janela->salvar());
+        QCOMPARE(le(arquivo("bom2.alg")), QByteArray("Rotina\r\n   Escreva \"\xE9\"\r\nFimRotina\r\n"));
+    }
+
+    void pipe_nao_prende_o_editor() {
+        const QString fifo = arquivo("fifo.alg");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        auto janela = cria(fifo);  // a blocking open would never return
+        QCOMPARE(roteiro_->mensagens.size(), 1);
+        QVERIFY(roteiro_->mensagens[0].texto.contains(QStringLiteral("Não é um arquivo comum")));
+        QVERIFY(janela->windowTitle().endsWith(QStringLiteral("SemNome.ALG)")));
+        roteiro_->abrir.push_back(QStringLiteral("/dev/zero"));
+        janela->abrir();
+        QVERIFY(roteiro_->mensagens.last().texto.contains(QStringLiteral("Não é um arquivo comum")));
+    }
+
+    void caracteres_recusados_com_linha_coluna_e_codigo() {
+        auto janela = cria();
+        // A zero-width space shows nothing: its place and code say where it is.
+        janela->area_texto()->setPlainText(QStringLiteral("rotina\nescreva\u200B x\n\u2192"));
+        QVERIFY(!janela->estruturar());
+        const QString texto = roteiro_->mensagens.last().texto;
+        QVERIFY2(texto.contains(QStringLiteral("linha 2, coluna 8: U+200B\r\n")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("linha 3, coluna 1: U+2192 (→)\r\n")), qPrintable(texto));
+    }
+
     void pontos_de_parada_na_coluna_dos_numeros() {
         escreve(arquivo("p.alg"), "ROTINA\r\nDECLARE X NUMERICO\r\nX = 1\r\nESCREVA X\r\nFIMROTINA\r\n");
         auto janela = cria(arquivo("p.alg"));
@@ -340,6 +429,21 @@ private slots:
         inicio.insertText(QStringLiteral("\n// nova"));
         QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
         QVERIFY(janela->estruturar());
+        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        // Undoing and redoing the structuring keep them too, and so does a save that structures.
+        const QString estruturado = area->texto();
+        area->undo();
+        QVERIFY(area->texto() != estruturado);
+        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        area->redo();
+        QCOMPARE(area->texto(), estruturado);
+        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        area->undo();
+        roteiro_->salvar.push_back(arquivo("p2.alg"));
+        QVERIFY(janela->salvar());
+        area->undo();
+        QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
+        area->redo();
         QCOMPARE(janela->pontos_parada(), (Linhas{3, 5}));
         // Enter at the start of a marked line opens a line above it: the mark stays on its text.
         QTextCursor no_inicio(area->document()->findBlockByNumber(2));
@@ -510,8 +614,7 @@ private slots:
         acao(janela.get(), "mnmedia")->trigger();
         QCOMPARE(janela->tamanho_fonte_execucao(), 12);
         acao(janela.get(), "mnexemplos")->trigger();
-        QVERIFY(!roteiro_->mensagens.isEmpty());
-        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Programas exemplos"));
+        QVERIFY(janela->janela_exemplos() && janela->janela_exemplos()->isVisible());
 
         janela->area_texto()->setPlainText(QStringLiteral(
             "rotina\nse x=1 entao\nescreva \"ol\u00e1\"   // sauda\nsenao\nescreva \"tchau\"\nfimse\nfimrotina"));

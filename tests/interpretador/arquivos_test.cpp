@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "interpretador/interpretador.h"
@@ -155,6 +156,19 @@ TEST_F(Execucao, ArquivosFechadosQualquerQueSejaOFim) {
     ASSERT_EQ(chame->espera(), Espera::Tecla);
     EXPECT_NE(chame->espera(), Espera::Erro) << erro();
     EXPECT_EQ(abertos(dados), 0);
+}
+
+TEST_F(Execucao, ChameSoDeArquivoComum) {
+    // A FIFO nobody writes to, a device, or a program with a character Windows-1252 cannot hold:
+    // error 70 at once, never a wait.
+    ASSERT_EQ(::mkfifo((pasta_ / "FIFO.ALG").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", pasta_ / "ZERO.ALG");
+    std::ofstream(pasta_ / "SETA.ALG") << "ROTINA\r\nESCREVA \"\xE2\x86\x92\"\r\nFIMROTINA\r\n";
+    for (const char* nome : {"FIFO.ALG", "ZERO.ALG", "SETA.ALG"}) {
+        auto chame = roda(std::string("ROTINA\r\nCHAME ") + nome + "\r\nFIMROTINA\r\n");
+        EXPECT_TRUE(chame->erro_relatado()) << nome;
+        EXPECT_EQ(erro(), std::string("ERRO : Algoritmo não encontrado: ") + nome);
+    }
 }
 
 TEST_F(Execucao, ImpressaoEntregueNoFimDaExecucao) {

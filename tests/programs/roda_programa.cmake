@@ -8,12 +8,15 @@
 #                 line's LF) exactly the bytes the file must hold
 #   NOME.impressao  what the program prints, as the text printer writes it (ZELVO_IMPRESSORA
 #                 names a .txt file); absent: the run has no printer
+#   NOME.png      the picture of the window as the run left it (zelvo-exec --png), compared
+#                 with ImageMagick's compare (COMPARE): a few pixels may differ, not a figure
 #
+# With ESPERADOS given, the side files are read from that folder instead of the program's.
 # With TRABALHO given, the program's folder is copied there first and the copy is run, so that
 # files the program writes never land in the source tree.
 #
 # Usage: cmake -DEXEC=/path/zelvo-exec -DPROGRAMA=/path/NOME.alg [-DTRABALHO=/scratch/dir]
-#        -P roda_programa.cmake
+#        [-DESPERADOS=/side/files/dir] [-DCOMPARE=/path/compare] -P roda_programa.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED EXEC OR NOT DEFINED PROGRAMA)
@@ -34,6 +37,9 @@ endif()
 get_filename_component(_pasta "${PROGRAMA}" DIRECTORY)
 get_filename_component(_nome "${PROGRAMA}" NAME_WLE)
 set(_base "${_pasta}/${_nome}")
+if(DEFINED ESPERADOS)
+  set(_base "${ESPERADOS}/${_nome}")
+endif()
 set(_executado "${PROGRAMA}")
 set(_pasta_execucao "${_pasta}")
 if(DEFINED TRABALHO)
@@ -74,8 +80,19 @@ if(EXISTS "${_base}.impressao")
   set(_ambiente "ZELVO_IMPRESSORA=${_impressao}")
 endif()
 
+set(_figura "")
+set(_opcao_figura "")
+if(EXISTS "${_base}.png")
+  if(NOT DEFINED COMPARE)
+    message(FATAL_ERROR "${_base}.png precisa do compare do ImageMagick (-DCOMPARE=...)")
+  endif()
+  set(_figura "${_pasta_execucao}/${_nome}.obtida.png")
+  file(REMOVE "${_figura}")
+  set(_opcao_figura --png "${_figura}")
+endif()
+
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env ${_ambiente} "${EXEC}" --timeout 20 "${_executado}"
+  COMMAND "${CMAKE_COMMAND}" -E env ${_ambiente} "${EXEC}" --timeout 20 ${_opcao_figura} "${_executado}"
   INPUT_FILE "${_entrada}"
   OUTPUT_VARIABLE _saida
   ERROR_VARIABLE _erro
@@ -159,6 +176,26 @@ if(NOT _impressao STREQUAL "")
   if(NOT _impresso STREQUAL _impresso_esperado)
     set(_falhou TRUE)
     string(APPEND _relato "== impressão difere (hexadecimal) ==\n  esperada: ${_impresso_esperado}\n  obtida:   ${_impresso}\n")
+  endif()
+endif()
+
+# Pictures: the count of pixels that differ by more than a shade. The picture is painted with
+# a pinned font and without anti-aliased text, so a missing line, circle or word shows as
+# hundreds of pixels; a few stray ones are tolerated.
+if(NOT _figura STREQUAL "")
+  if(NOT EXISTS "${_figura}")
+    set(_falhou TRUE)
+    string(APPEND _relato "== a figura ${_figura} não foi gravada ==\n")
+  else()
+    execute_process(
+      COMMAND "${COMPARE}" -metric AE -fuzz 10% "${_base}.png" "${_figura}" null:
+      RESULT_VARIABLE _comparacao
+      ERROR_VARIABLE _diferentes)
+    string(STRIP "${_diferentes}" _diferentes)
+    if(_comparacao GREATER 1 OR NOT _diferentes MATCHES "^[0-9]+$" OR _diferentes GREATER 60)
+      set(_falhou TRUE)
+      string(APPEND _relato "== figura difere de ${_base}.png: ${_diferentes} pixels (obtida: ${_figura}) ==\n")
+    endif()
   endif()
 endif()
 

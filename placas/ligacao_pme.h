@@ -1,0 +1,34 @@
+#pragma once
+// LigacaoPme: the execution window's serial link to the PME board: opening the chosen port,
+// writing messages, and the serial timer's tick that turns received frames into readings.
+
+#include <string>
+#include <string_view>
+
+#include "placas/quadro_pme.h"
+#include "plataforma/porta_serial.h"
+
+namespace zelvo::placas {
+
+class LigacaoPme {
+public:
+    explicit LigacaoPme(plataforma::PortaSerial& porta) : porta_(porta) {}
+
+    // ABRA_PME. An empty choice is FalhaPlaca 79; a port that cannot be opened 69 (with what to
+    // do when this user lacks the right to open it). A port already open stays open.
+    void abre(const std::string& porta_serial);
+    bool aberta() const { return aberta_; }
+    void envia(std::string_view mensagem);
+    // One tick of the serial timer (every 50 ms while the port is open): three reads, then the
+    // frame in them, if any.
+    void tique();
+    const LeiturasPme& leituras() const { return leituras_; }
+    void fecha();
+
+private:
+    plataforma::PortaSerial& porta_;
+    bool aberta_ = false;
+    LeiturasPme leituras_{};
+};
+
+}  // namespace zelvo::placas

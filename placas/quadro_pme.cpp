@@ -1,0 +1,22 @@
+// The PME board's input frames.
+#include "placas/quadro_pme.h"
+
+#include "placas/numeros.h"
+
+namespace zelvo::placas {
+
+void analisa_quadro(std::string_view recebido, LeiturasPme& leituras) {
+    if (recebido.size() < 16) return;
+    const auto e = recebido.find('E');
+    if (e == std::string_view::npos) return;
+    recebido.remove_prefix(e + 1);
+    for (int& leitura : leituras) {
+        const auto asterisco = recebido.find('*');
+        if (asterisco == std::string_view::npos) return;
+        const auto v = inteiro_par(valor_inicial(recebido.substr(0, asterisco)));
+        if (v && *v >= -32768 && *v <= 32767) leitura = *v;
+        recebido.remove_prefix(asterisco + 1);
+    }
+}
+
+}  // namespace zelvo::placas

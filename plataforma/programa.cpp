@@ -1,0 +1,189 @@
+// Reading program files: regular files only, Windows-1252 or UTF-8, CR LF line ends.
+#include "plataforma/programa.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "plataforma/codificacao.h"
+
+namespace zelvo::plataforma {
+
+namespace {
+
+constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
+
+std::string com_crlf(std::string_view texto) {
+    std::string resultado;
+    resultado.reserve(texto.size() + texto.size() / 16);
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '\r' || c == '\n') {
+            resultado += "\r\n";
+            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+        } else {
+            resultado.push_back(c);
+        }
+    }
+    return resultado;
+}
+
+// UTF-8 text (CR LF line ends) to Windows-1252, listing what has no byte there.
+void de_utf8(std::string_view texto, ProgramaLido& lido) {
+    lido.texto.reserve(texto.size());
+    std::size_t linha = 1, coluna = 0, i = 0;
+    while (i < texto.size()) {
+        if (texto[i] == '\r') {
+            lido.texto += "\r\n";
+            i += 2;
+            ++linha;
+            coluna = 0;
+            continue;
+        }
+        bool valido = true;
+        const char32_t c = proximo_utf8(texto, i, valido);
+        ++coluna;
+        const int byte = valido ? unicode_para_cp1252(c) : -1;
+        if (byte >= 0) {
+            lido.texto.push_back(static_cast<char>(byte));
+        } else {
+            lido.texto.push_back('?');
+            lido.sem_byte.push_back({linha, coluna, c});
+        }
+    }
+}
+
+// Characters that print as nothing (or as a blank): the list names them by code alone.
+bool invisivel(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x061C || c == 0x115F ||
+           c == 0x1160 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+           (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF) ||
+           (c >= 0xD800 && c <= 0xDFFF);
+}
+
+std::string utf8_de(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return s;
+}
+
+}  // namespace
+
+ProgramaLido decodifica_programa(std::string_view bytes) {
+    ProgramaLido lido;
+    lido.lido = true;
+    const bool com_marca = bytes.substr(0, marca_utf8.size()) == marca_utf8;
+    if (com_marca) bytes.remove_prefix(marca_utf8.size());
+    if (com_marca || parece_utf8(bytes)) de_utf8(com_crlf(bytes), lido);
+    else lido.texto = com_crlf(bytes);
+    return lido;
+}
+
+ProgramaLido le_programa(const std::filesystem::path& caminho) {
+    ProgramaLido falha;
+    int fd;
+    do {
+        // O_NONBLOCK: opening a FIFO without a writer must not hang; it is refused below.
+        fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        falha.erro = descricao_erro_sistema(errno);
+        return falha;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        falha.erro = S_ISDIR(info.st_mode) ? "É uma pasta, não um arquivo."
+                                           : "Não é um arquivo comum (é um pipe, um soquete ou um dispositivo).";
+        ::close(fd);
+        return falha;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char bloco[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n > 0) {
+            bytes.append(bloco, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            falha.erro = descricao_erro_sistema(errno);
+            ::close(fd);
+            return falha;
+        }
+    }
+    ::close(fd);
+    return decodifica_programa(bytes);
+}
+
+std::string lista_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo) {
+    std::string lista;
+    for (std::size_t k = 0; k < caracteres.size() && k < maximo; ++k) {
+        const CaractereSemByte& c = caracteres[k];
+        char codigo[16];
+        std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(c.codigo));
+        lista += "linha " + std::to_string(c.linha) + ", coluna " + std::to_string(c.coluna) + ": " + codigo;
+        if (!invisivel(c.codigo) && c.codigo != 0xFFFD) lista += " (" + utf8_de(c.codigo) + ")";
+        lista += "\n";
+    }
+    if (caracteres.size() > maximo) lista += "e mais " + std::to_string(caracteres.size() - maximo) + "\n";
+    return lista;
+}
+
+std::string recusa_execucao(const ProgramaLido& programa, const std::string& nome) {
+    if (!programa.lido) return "Não foi possível ler o programa " + nome + ":\n" + programa.erro + "\n";
+    if (programa.sem_byte.empty()) return {};
+    return "O programa " + nome + " tem caracteres que o Windows-1252 não representa:\n" +
+           lista_sem_byte(programa.sem_byte) + "Troque-os no editor do Zelvo antes de usar o programa.\n";
+}
+
+std::string descricao_erro_sistema(int codigo) {
+    switch (codigo) {
+    case ENOENT: return "Arquivo ou pasta inexistente.";
+    case EACCES: return "Permissão negada.";
+    case EPERM: return "Operação não permitida.";
+    case EISDIR: return "É uma pasta, não um arquivo.";
+    case ENOTDIR: return "Uma parte do caminho não é uma pasta.";
+    case ENAMETOOLONG: return "O nome do arquivo é longo demais.";
+    case ELOOP: return "Há ligações simbólicas demais no caminho.";
+    case ENOSPC: return "Não há mais espaço no disco.";
+    case EDQUOT: return "A cota de disco foi excedida.";
+    case EFBIG: return "O arquivo é grande demais.";
+    case EROFS: return "O disco só permite leitura.";
+    case EIO: return "Erro de leitura ou gravação no disco.";
+    case EEXIST: return "O arquivo já existe.";
+    case EBUSY: return "O arquivo ou o dispositivo está ocupado.";
+    case ETXTBSY: return "O arquivo está em uso.";
+    case EMFILE:
+    case ENFILE: return "Há arquivos abertos demais.";
+    case ENOMEM: return "Falta memória.";
+    case ENXIO:
+    case ENODEV: return "O dispositivo não existe.";
+    case EAGAIN: return "O recurso está temporariamente indisponível.";
+    case EINVAL: return "Argumento inválido.";
+    case 0: return "Erro desconhecido.";
+    default: return "Erro do sistema número " + std::to_string(codigo) + ".";
+    }
+}
+
+}  // namespace zelvo::plataforma

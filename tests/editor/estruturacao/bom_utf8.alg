@@ -1,0 +1,5 @@
+﻿rotina
+se x=1 entao
+escreva "é"
+fimse
+fimrotina

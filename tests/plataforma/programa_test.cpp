@@ -1,0 +1,110 @@
+// Program files: what every entry point reads, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "plataforma/programa.h"
+
+namespace zelvo::plataforma {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LeProgramaTest : public testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ = fs::temp_directory_path() / ("zelvo_programa_" + std::to_string(::getpid()));
+        fs::create_directories(pasta_);
+    }
+    void TearDown() override { fs::remove_all(pasta_); }
+    fs::path grava(const std::string& nome, const std::string& bytes) {
+        const fs::path caminho = pasta_ / nome;
+        std::ofstream(caminho, std::ios::binary) << bytes;
+        return caminho;
+    }
+    // A read that blocked would hang the test binary: give it a deadline instead.
+    static ProgramaLido le_com_prazo(const fs::path& caminho) {
+        auto futuro = std::async(std::launch::async, [caminho] { return le_programa(caminho); });
+        if (futuro.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "le_programa ficou bloqueado em " << caminho;
+            std::abort();
+        }
+        return futuro.get();
+    }
+    fs::path pasta_;
+};
+
+TEST_F(LeProgramaTest, SoArquivoComumELido) {
+    const fs::path fifo = pasta_ / "fifo.alg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Caso {
+        fs::path caminho;
+        const char* erro;
+    } casos[] = {
+        {fifo, "Não é um arquivo comum (é um pipe, um soquete ou um dispositivo)."},
+        {"/dev/zero", "Não é um arquivo comum (é um pipe, um soquete ou um dispositivo)."},
+        {pasta_, "É uma pasta, não um arquivo."},
+        {pasta_ / "falta.alg", "Arquivo ou pasta inexistente."},
+    };
+    for (const Caso& caso : casos) {
+        const ProgramaLido lido = le_com_prazo(caso.caminho);
+        EXPECT_FALSE(lido.lido) << caso.caminho;
+        EXPECT_EQ(lido.erro, caso.erro) << caso.caminho;
+        EXPECT_NE(recusa_execucao(lido, "p.alg").find(caso.erro), std::string::npos);
+    }
+    if (::geteuid() != 0) {
+        const fs::path fechado = grava("fechado.alg", "ROTINA\r\n");
+        fs::permissions(fechado, fs::perms::none);
+        EXPECT_EQ(le_programa(fechado).erro, "Permissão negada.");
+    }
+}
+
+TEST_F(LeProgramaTest, CodificacoesEFinsDeLinha) {
+    struct Caso {
+        const char* nome;
+        std::string bytes, texto;
+    } casos[] = {
+        // Windows-1252, byte for byte (0xA0 and the undefined 0x81 included).
+        {"cp1252", "a\xE7\xE3o\xA0\x81\r\n", "a\xE7\xE3o\xA0\x81\r\n"},
+        {"utf8", "a\xC3\xA7\xC3\xA3o\nb\rc", "a\xE7\xE3o\r\nb\r\nc"},
+        // A byte-order mark says UTF-8, also before plain ASCII; it is not part of the text.
+        {"bom_ascii", "\xEF\xBB\xBFROTINA\r\nFIMROTINA\r\n", "ROTINA\r\nFIMROTINA\r\n"},
+        {"bom_utf8", "\xEF\xBB\xBF" "escreva \"\xC3\xA9\"\n", "escreva \"\xE9\"\r\n"},
+        {"vazio", "", ""},
+    };
+    for (const Caso& caso : casos) {
+        const ProgramaLido lido = le_programa(grava(std::string(caso.nome) + ".alg", caso.bytes));
+        EXPECT_TRUE(lido.lido) << caso.nome;
+        EXPECT_EQ(lido.texto, caso.texto) << caso.nome;
+        EXPECT_TRUE(lido.sem_byte.empty()) << caso.nome;
+        EXPECT_EQ(recusa_execucao(lido, "p.alg"), "") << caso.nome;
+    }
+}
+
+TEST(DecodificaPrograma, CaracteresSemByteComLinhaEColuna) {
+    // An arrow on line 2 and a zero-width space on line 3, after a BOM.
+    const ProgramaLido lido =
+        decodifica_programa("\xEF\xBB\xBFROTINA\r\nx \xE2\x86\x92 y\r\n\xC3\xA7\xE2\x80\x8Bz\r\n\xF0\x9F\x98\x80");
+    EXPECT_EQ(lido.texto, "ROTINA\r\nx ? y\r\n\xE7?z\r\n?");
+    ASSERT_EQ(lido.sem_byte.size(), 3u);
+    EXPECT_EQ(lista_sem_byte(lido.sem_byte),
+              "linha 2, coluna 3: U+2192 (\xE2\x86\x92)\n"
+              "linha 3, coluna 2: U+200B\n"
+              "linha 4, coluna 1: U+1F600 (\xF0\x9F\x98\x80)\n");
+    EXPECT_EQ(lista_sem_byte(lido.sem_byte, 1), "linha 2, coluna 3: U+2192 (\xE2\x86\x92)\ne mais 2\n");
+    const std::string recusa = recusa_execucao(lido, "p.alg");
+    EXPECT_EQ(recusa.rfind("O programa p.alg tem caracteres que o Windows-1252 não representa:\n", 0), 0u);
+    EXPECT_NE(recusa.find("linha 3, coluna 2: U+200B\n"), std::string::npos);
+    // A malformed sequence after a BOM is a character without a byte too.
+    EXPECT_EQ(decodifica_programa("\xEF\xBB\xBF" "a\xFF").sem_byte.at(0).codigo, U'\uFFFD');
+}
+
+}  // namespace
+}  // namespace zelvo::plataforma

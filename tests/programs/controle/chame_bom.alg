@@ -1,0 +1,4 @@
+ROTINA
+ESCREVA "PRIMEIRO"
+CHAME chamado_bom.alg
+FIMROTINA
