@@ -166,7 +166,7 @@ TEST_F(Execucao, ChameSoDeArquivoComum) {
     std::ofstream(pasta_ / "SETA.ALG") << "ROTINA\r\nESCREVA \"\xE2\x86\x92\"\r\nFIMROTINA\r\n";
     for (const char* nome : {"FIFO.ALG", "ZERO.ALG", "SETA.ALG"}) {
         auto chame = roda(std::string("ROTINA\r\nCHAME ") + nome + "\r\nFIMROTINA\r\n");
-        EXPECT_TRUE(chame->erro_relatado()) << nome;
+        EXPECT_EQ(chame->espera(), Espera::Erro) << nome;
         EXPECT_EQ(erro(), std::string("ERRO : Algoritmo não encontrado: ") + nome);
     }
 }
