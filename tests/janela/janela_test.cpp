@@ -91,6 +91,7 @@ private Q_SLOTS:
     void erro_fecha_e_emite_relatorio();
     void fechar_no_meio_de_um_laco();
     void teclas_durante_atrase_chegam_depois();
+    void cliques_durante_atrase_chegam_depois();
     void imagem_da_janela();
     void ativacaixa_tres_caixas();
     void ativabotao_segundo_de_tres();
@@ -306,6 +307,34 @@ void JanelaTest::teclas_durante_atrase_chegam_depois() {
     QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
     QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 3000);
     QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
+}
+
+void JanelaTest::cliques_durante_atrase_chegam_depois() {
+    // A "Parar" button stops a loop whose every pass waits in ATRASE.
+    auto laco = abre(
+        "ROTINA\nDECLARE PARAR BOTAODECOMANDO(20,2,21,10,\"Parar\")\nDECLARE N NUMERICO\n"
+        "REPITA\nN = N + 1\nATRASE 200\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*laco);
+    QVERIFY(laco->interpretador()->espera() == Espera::Pausa);
+    QTest::mouseClick(laco->superficie().botao(1), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(laco->interpretador()->espera() == Espera::Tecla, 3000);
+    QVERIFY(numero(*laco, "N").toInt() <= 3);
+
+    // Keys and a click during a long ATRASE reach the RECEBA and the ATIVABOTAO after it, in
+    // the order they came.
+    auto janela = abre(
+        "ROTINA\nDECLARE N NUMERICO\nDECLARE UM BOTAODECOMANDO(20,2,21,10,\"Um\")\n"
+        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 600\nRECEBA N\nATIVABOTAO\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
+    QTest::keyClicks(janela.get(), "42");
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    QTest::mouseClick(janela->superficie().botao(2), Qt::LeftButton);
+    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 3000);
+    QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
+    QCOMPARE(numero(*janela, "UM"), QStringLiteral("0"));
+    QCOMPARE(numero(*janela, "DOIS"), QStringLiteral("1"));
 }
 
 void JanelaTest::imagem_da_janela() {
