@@ -496,14 +496,15 @@ void JanelaTest::lista_de_variaveis() {
     auto janela = abre(
         "ROTINA\nDECLARE N NUMERICO\nDECLARE T CARACTERE\nDECLARE ARRANJO V[2] NUMERICO\n"
         "DECLARE ARRANJO R[1] CARACTERE\nDECLARE IDADE CAIXADETEXTO(5,10,5,20) NUMERICO\n"
-        "N = 2.5\nT = \"olá\"\nV[2] = 7\nPAUSA\nFIMROTINA\n");
+        "N = -0.25\nT = \"olá\"\nV[1] = 1 / 3\nV[2] = 7\nPAUSA\nFIMROTINA\n");
     clica_inicio(*janela);
     janela->superficie().define_texto_caixa(1, "17");
     Contexto& contexto = janela->interpretador()->contexto();
     const std::vector<LinhaVariavel> esperado = {
-        {"N", "numérico", "2.5", true},
+        // Numbers as ESCREVA shows them, with the zero before the point.
+        {"N", "numérico", "-0.25", true},
         {"T", "caractere", plataforma::utf8_para_cp1252("\"olá\""), true},
-        {"V[1]", "numérico", "0", true},
+        {"V[1]", "numérico", "0.333333333333333", true},
         {"V[2]", "numérico", "7", true},
         {"R[1]", "caractere", "\"\"", true},
         {"IDADE", "caixa de texto", "\"17\"", true},
