@@ -11,6 +11,7 @@ namespace zelvo::monitores {
 struct Efeito {
     enum class Tipo {
         Envia,   // numero: the HXP command byte
+        Mensagem,  // texto: a PME message
         Espera,  // numero: milliseconds before the next effect
         Led,     // numero: LED 0..7 of the board picture, lit or dark
         Saida,   // numero: output button 0..7, in its "on" colour or grey
@@ -25,6 +26,7 @@ struct Efeito {
     friend bool operator==(const Efeito&, const Efeito&) = default;
 
     static Efeito envia(int comando) { return {Tipo::Envia, comando, false, 0, {}}; }
+    static Efeito mensagem(std::string texto) { return {Tipo::Mensagem, 0, false, 0, std::move(texto)}; }
     static Efeito espera(int ms) { return {Tipo::Espera, ms, false, 0, {}}; }
     static Efeito led(int n, bool aceso) { return {Tipo::Led, n, aceso, 0, {}}; }
     static Efeito saida(int n, bool ligada) { return {Tipo::Saida, n, ligada, 0, {}}; }

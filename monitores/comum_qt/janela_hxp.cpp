@@ -62,7 +62,8 @@ void JanelaHxp::executa(const Efeitos& efeitos) {
 void JanelaHxp::aplica(const Efeito& e) {
     switch (e.tipo) {
     case Efeito::Tipo::Envia: hxp_.envia(e.numero); break;
-    case Efeito::Tipo::Espera: break;
+    case Efeito::Tipo::Espera:
+    case Efeito::Tipo::Mensagem: break;
     case Efeito::Tipo::Led:
         painel_.leds[static_cast<std::size_t>(e.numero)] = e.ligado;
         atualiza_placa();
@@ -96,14 +97,10 @@ void JanelaHxp::plugada() {
         painel_.reset = false;
         atualiza_placa();
     });
-    const auto& passos = animacao_conexao();
-    for (std::size_t i = 0; i < passos.size(); ++i) {
-        sequencia_.faz([this, leds = passos[i]] {
-            painel_.leds = leds;
-            atualiza_placa();
-        });
-        if (i + 1 < passos.size()) sequencia_.espera(100);
-    }
+    agenda_animacao(sequencia_, [this](const LedsAcesos& leds) {
+        painel_.leds = leds;
+        atualiza_placa();
+    });
     sequencia_.faz([this] { conectou(); });
 }
 

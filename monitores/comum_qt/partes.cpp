@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "monitores/comum_qt/sequenciador.h"
+
 namespace zelvo::monitores {
 
 namespace {
@@ -20,6 +22,14 @@ void colore(QPushButton* b, const QColor& c) {
 }
 
 }  // namespace
+
+void agenda_animacao(Sequenciador& sequencia, const std::function<void(const LedsAcesos&)>& acende) {
+    const auto& passos = animacao_conexao();
+    for (std::size_t i = 0; i < passos.size(); ++i) {
+        sequencia.faz([acende, leds = passos[i]] { acende(leds); });
+        if (i + 1 < passos.size()) sequencia.espera(100);
+    }
+}
 
 QColor cor_do_botao(const QPushButton* botao) { return botao->property(propriedade_cor).value<QColor>(); }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "monitores/comum/monitor_hxp.h"
+
 class QLabel;
 class QPushButton;
 
@@ -68,6 +70,12 @@ private:
     QLabel* texto_;
     QColor cor_;
 };
+
+class Sequenciador;
+
+// The plug-in animation queued on `sequencia`: each step's LEDs shown for 100 ms by `acende`,
+// the last (all dark) left shown.
+void agenda_animacao(Sequenciador& sequencia, const std::function<void(const LedsAcesos&)>& acende);
 
 // The face colour a button was given by GrupoSaidas (for tests and the windows' own logic).
 QColor cor_do_botao(const QPushButton* botao);
