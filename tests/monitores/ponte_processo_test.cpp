@@ -119,6 +119,15 @@ TEST_F(Ponte, OutroProgramaEscreveComandosELeLeituras) {
     vistos.insert(conteudo(recebe_));
     EXPECT_EQ(vistos, (std::set<std::string>{"00120000025501010001\r\n", "00070008000900010100\r\n"}));
 
+    // Ended by a signal, the bridge closes as its window would: command 24 to the board.
+    ponte_.terminate();
+    ASSERT_TRUE(ponte_.waitForFinished(3000));
+    EXPECT_EQ(ponte_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(vezes(registro_, 24), 1);
+}
+
+TEST_F(Ponte, DesligadaNaoEscreveLeituras) {
+    ASSERT_TRUE(espera([&] { return fs::exists(recebe_) && conteudo(recebe_) == "00120000025501010001\r\n"; }));
     // Unplugged: recebe.txt is no longer written.
     std::ofstream(estado_, std::ios::app) << "desligada\n";
     QThread::msleep(600);
