@@ -1,4 +1,5 @@
 // The execution window driven by real key and mouse events on the offscreen platform.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void variaveis_so_as_linhas_que_mudaram();
     void ftecla();
     void painel_fim_ok_fecha();
+    void painel_fim_enter_ou_esc_com_o_foco_em_outro_lugar();
     void erro_fecha_e_emite_relatorio();
     void fechar_no_meio_de_um_laco();
     void teclas_durante_atrase_chegam_depois();
@@ -295,6 +297,36 @@ void JanelaTest::painel_fim_ok_fecha() {
     QVERIFY(janela->run_liberado());
 }
 
+void JanelaTest::painel_fim_enter_ou_esc_com_o_foco_em_outro_lugar() {
+    const std::string programa =
+        "ROTINA\nDECLARE NOME CAIXADETEXTO(5,10,5,20) CARACTERE\nDECLARE OK BOTAODECOMANDO(8,10,9,20,\"Ok\")\n"
+        "ESCREVA \"fim\"\nFIMROTINA\n";
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*(JanelaExecucao&)> onde_clicar;
+        Qt::Key tecla;
+    };
+    const Caso casos[] = {
+        {"janela, Enter", [](JanelaExecucao& j) -> QWidget* { return &j; }, Qt::Key_Return},
+        {"caixa, Enter do teclado numerico", [](JanelaExecucao& j) -> QWidget* { return j.superficie().caixa(1); }, Qt::Key_Enter},
+        {"botao, Esc", [](JanelaExecucao& j) -> QWidget* { return j.superficie().botao(1); }, Qt::Key_Escape},
+    };
+    for (const Caso& caso : casos) {
+        auto janela = abre(programa);
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QSignalSpy encerrada(janela.get(), &JanelaExecucao::execucao_encerrada);
+        clica_inicio(*janela);
+        QVERIFY2(janela->painel_fim()->isVisible(), caso.nome);
+        QWidget* alvo = caso.onde_clicar(*janela);
+        QTest::mouseClick(alvo, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY2(janela->focusWidget() != janela->painel_fim()->botao_ok(), caso.nome);
+        QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela.get(), caso.tecla);
+        QTRY_VERIFY2(!janela->isVisible(), caso.nome);
+        QCOMPARE(encerrada.count(), 1);
+    }
+}
+
 void JanelaTest::erro_fecha_e_emite_relatorio() {
     auto janela = abre("ROTINA\nESCREVA \"antes\"\n  ESCREVA NADA  \nFIMROTINA\n");
     QSignalSpy erro(janela.get(), &JanelaExecucao::erro_relatado);
@@ -496,14 +528,15 @@ void JanelaTest::lista_de_variaveis() {
     auto janela = abre(
         "ROTINA\nDECLARE N NUMERICO\nDECLARE T CARACTERE\nDECLARE ARRANJO V[2] NUMERICO\n"
         "DECLARE ARRANJO R[1] CARACTERE\nDECLARE IDADE CAIXADETEXTO(5,10,5,20) NUMERICO\n"
-        "N = 2.5\nT = \"olá\"\nV[2] = 7\nPAUSA\nFIMROTINA\n");
+        "N = -0.25\nT = \"olá\"\nV[1] = 1 / 3\nV[2] = 7\nPAUSA\nFIMROTINA\n");
     clica_inicio(*janela);
     janela->superficie().define_texto_caixa(1, "17");
     Contexto& contexto = janela->interpretador()->contexto();
     const std::vector<LinhaVariavel> esperado = {
-        {"N", "numérico", "2.5", true},
+        // Numbers as ESCREVA shows them, with the zero before the point.
+        {"N", "numérico", "-0.25", true},
         {"T", "caractere", plataforma::utf8_para_cp1252("\"olá\""), true},
-        {"V[1]", "numérico", "0", true},
+        {"V[1]", "numérico", "0.333333333333333", true},
         {"V[2]", "numérico", "7", true},
         {"R[1]", "caractere", "\"\"", true},
         {"IDADE", "caixa de texto", "\"17\"", true},
