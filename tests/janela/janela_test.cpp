@@ -85,6 +85,7 @@ private Q_SLOTS:
     void teclas_data();
     void teclas();
     void janela_pronta_e_inicio();
+    void titulo_vazio_tambem_depois_de_chame();
     void receba_com_backspace_e_enter();
     void pausa_espera_uma_tecla();
     void passo_a_passo_uma_linha_por_tecla();
@@ -183,6 +184,24 @@ void JanelaTest::janela_pronta_e_inicio() {
     // After the start the pictures stay hidden.
     QTest::mouseMove(janela.get(), QPoint(20, 20));
     QVERIFY(!janela->imagem_inicio(1)->isVisible() && !janela->imagem_inicio(2)->isVisible());
+}
+
+void JanelaTest::titulo_vazio_tambem_depois_de_chame() {
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    QFile chamado(pasta.filePath(QStringLiteral("b.alg")));
+    QVERIFY(chamado.open(QIODevice::WriteOnly));
+    chamado.write("ROTINA\r\nESCREVA \"b\"\r\nPAUSA\r\nFIMROTINA\r\n");
+    chamado.close();
+    JanelaExecucao janela("ROTINA\r\nCHAME b.alg\r\nFIMROTINA\r\n", pasta.path().toStdString(), QStringLiteral("a.alg"));
+    janela.show();
+    QCOMPARE(janela.windowTitle(), QStringLiteral("a.alg"));
+    clica_inicio(janela);
+    // CHAME names the program it loads in the title; its first line empties it again.
+    QVERIFY(janela.interpretador()->espera() == Espera::Tecla);
+    QCOMPARE(janela.windowTitle(), QString());
+    // An empty title would show the application's name: the window system gets a blank.
+    QCOMPARE(janela.windowHandle()->title(), QStringLiteral(" "));
 }
 
 void JanelaTest::receba_com_backspace_e_enter() {
