@@ -30,10 +30,6 @@ public:
     void alterna_ponto_parada(int numero_linha);
     std::vector<int> pontos_parada() const;
 
-    // The Windows virtual-key code of a Qt key where the editor's rules tell keys apart
-    // (navigation and F2 to F9, letters, digits, Enter, modifiers); 0 for the rest.
-    static int codigo_windows(int tecla_qt);
-
 Q_SIGNALS:
     void tecla_solta(int codigo_windows);
     void mouse_solto();

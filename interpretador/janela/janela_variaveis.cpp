@@ -5,15 +5,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "plataforma/codificacao.h"
+#include "plataforma/qt/texto_qt.h"
 
 namespace zelvo {
-
-namespace {
-
-QString de_cp1252(const std::string& texto) { return QString::fromUtf8(plataforma::cp1252_para_utf8(texto)); }
-
-}  // namespace
 
 JanelaVariaveis::JanelaVariaveis(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Variáveis"));
@@ -38,7 +32,7 @@ void JanelaVariaveis::atualiza(Contexto& contexto) {
     const QColor destaque(255, 240, 150);
     for (int i = 0; i < static_cast<int>(linhas_.size()); ++i) {
         const LinhaVariavel& l = linhas_[static_cast<std::size_t>(i)];
-        const QString textos[] = {de_cp1252(l.nome), QString::fromUtf8(l.tipo), de_cp1252(l.valor)};
+        const QString textos[] = {plataforma::de_cp1252(l.nome), QString::fromUtf8(l.tipo), plataforma::de_cp1252(l.valor)};
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem(textos[c]);
             if (l.mudou) {

@@ -1,11 +1,11 @@
 // Qt keys to the codes of the interpreter's key events.
-#include "interpretador/janela/teclas.h"
+#include "plataforma/qt/teclas.h"
 
 #include <QList>
 
 #include "plataforma/codificacao.h"
 
-namespace zelvo {
+namespace zelvo::plataforma {
 
 namespace {
 
@@ -13,7 +13,7 @@ std::optional<unsigned char> byte_do_texto(const QString& texto) {
     if (texto.isEmpty()) return std::nullopt;
     const QChar c = texto.at(0);
     if (c.unicode() < 32 || c.unicode() == 127) return std::nullopt;
-    const int byte = plataforma::unicode_para_cp1252(static_cast<char32_t>(texto.toUcs4().value(0)));
+    const int byte = unicode_para_cp1252(static_cast<char32_t>(texto.toUcs4().value(0)));
     return static_cast<unsigned char>(byte < 0 ? '?' : byte);
 }
 
@@ -28,11 +28,20 @@ int codigo_tecla_windows(int tecla_qt, const QString& texto) {
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
     case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
     case Qt::Key_Left: return 37;
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
     default: break;
     }
     const auto byte = byte_do_texto(texto);
@@ -50,4 +59,4 @@ std::optional<unsigned char> caractere_tecla(int tecla_qt, const QString& texto)
     return byte_do_texto(texto);
 }
 
-}  // namespace zelvo
+}  // namespace zelvo::plataforma

@@ -1,5 +1,5 @@
 // The rows of the variables window, read from the variable table and the text boxes.
-#include "interpretador/janela/lista_variaveis.h"
+#include "interpretador/lista_variaveis.h"
 
 #include <algorithm>
 #include <cmath>
