@@ -27,14 +27,17 @@ void TelaTexto::limpa() {
     linha_ = coluna_ = 1;
 }
 
+std::string como_na_tela(std::string texto) {
+    if (texto.size() > 1 && texto[0] == '-' && texto[1] == '.') texto.insert(1, "0");
+    else if (texto.size() > 1 && texto[0] == '.' && texto[1] >= '0' && texto[1] <= '9') texto.insert(0, "0");
+    return texto;
+}
+
 void TelaTexto::escreve(double linha, double coluna, std::string texto) {
-    if (texto.size() > 1 && comeca_com(texto, "-.")) {
-        texto.insert(1, "0");
-        coluna_ += 1;
-    } else if (texto.size() > 1 && texto[0] == '.' && texto[1] >= '0' && texto[1] <= '9') {
-        texto.insert(0, "0");
-        coluna_ += 1;
-    }
+    const std::size_t antes = texto.size();
+    texto = como_na_tela(std::move(texto));
+    // ESCREVA's column bookkeeping counts the zero put back.
+    coluna_ += static_cast<double>(texto.size() - antes);
     tela_.escreve(linha, coluna, texto, cor_desenho_);
 }
 

@@ -11,6 +11,12 @@
 
 namespace zelvo {
 
+// How a text written on the text screen reads: ".5" → "0.5", "-.25" → "-0.25" (the zero the
+// number-to-text rule leaves out before the point is put back); any other text (a single "." or
+// "-" included) is unchanged. Everything that shows a value as ESCREVA would (the screen, the
+// variables window) goes through here.
+std::string como_na_tela(std::string texto);
+
 class TelaTexto {
 public:
     explicit TelaTexto(plataforma::Tela& tela);

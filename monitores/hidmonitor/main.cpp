@@ -1,0 +1,12 @@
+// hidmonitor: tries the HXP board by hand: its outputs, its servos and its inputs.
+#include <QApplication>
+
+#include "monitores/hidmonitor/janela_monitor_hxp.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hidmonitor"));
+    zelvo::monitores::JanelaMonitorHxp janela;
+    janela.show();
+    return QApplication::exec();
+}
