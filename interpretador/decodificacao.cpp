@@ -88,7 +88,7 @@ std::string texto_do_item(Contexto& contexto, const ItemSaida& item) {
     case ItemSaida::Forma::LiteralAberto: falha(11);
     case ItemSaida::Forma::Expressao: return item.expressao->avalia(contexto).texto_aparado();
     case ItemSaida::Forma::Pme:
-        return item.pme >= 0 ? std::to_string(contexto.leituras_pme[static_cast<std::size_t>(item.pme)]) : item.texto;
+        return item.pme >= 0 ? std::to_string(leitura_pme(contexto, item.pme)) : item.texto;
     case ItemSaida::Forma::Nome: break;
     }
     const Localizacao local = item.nome.localiza(contexto, erro::nao_declarada);
