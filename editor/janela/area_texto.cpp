@@ -6,7 +6,7 @@
 #include <QTextBlock>
 
 #include "editor/janela/numeros_linha.h"
-#include "plataforma/qt/teclas.h"
+#include "plataforma/qt/tecla_virtual.h"
 
 namespace zelvo::editor {
 
@@ -138,7 +138,7 @@ void AreaTexto::keyPressEvent(QKeyEvent* evento) {
 
 void AreaTexto::keyReleaseEvent(QKeyEvent* evento) {
     QPlainTextEdit::keyReleaseEvent(evento);
-    if (!evento->isAutoRepeat()) emit tecla_solta(plataforma::codigo_tecla_windows(evento->key()));
+    if (!evento->isAutoRepeat()) emit tecla_solta(plataforma::codigo_virtual(evento->key()));
 }
 
 void AreaTexto::mouseReleaseEvent(QMouseEvent* evento) {

@@ -31,6 +31,7 @@ public:
     std::vector<int> pontos_parada() const;
 
 Q_SIGNALS:
+    // A key was let go: its Windows virtual-key code (0 for a key the table does not know).
     void tecla_solta(int codigo_windows);
     void mouse_solto();
 
