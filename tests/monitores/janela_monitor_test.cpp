@@ -122,6 +122,7 @@ void JanelaMonitorTest::conecta_e_desconecta() {
     // Unplugged: dark red, the reset marker for a second, then the LEDs and outputs off.
     std::ofstream(estado_, std::ios::app) << "desligada\n";
     QVERIFY(espera([&] { return j.painel().reset; }));
+    j.grab().save(QString::fromStdString((fs::temp_directory_path() / "hidmonitor_desligada.png").string()));
     QCOMPARE(j.estado()->texto()->text(), QStringLiteral(" Plataforma desconectada"));
     QCOMPARE(j.estado()->cor(), cor::vermelho_escuro);
     QVERIFY(!j.painel().energia);
