@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that the help documents and the example
-# programs land in share/zelvo, where the installed zelvo looks for them.
+# programs land in share/zelvo, where the installed zelvo looks for them, beside the programs and
+# the HXP board's udev rule.
 # Usage: cmake -DCONSTRUCAO=<build dir> -DPREFIXO=<scratch dir> -DFONTE=<source dir> -P instalacao.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIXO}")
@@ -21,9 +22,11 @@ foreach(_arquivo IN LISTS _documentos)
     list(APPEND _faltam "share/zelvo/ajuda/${_arquivo}")
   endif()
 endforeach()
-if(NOT EXISTS "${PREFIXO}/bin/zelvo")
-  list(APPEND _faltam "bin/zelvo")
-endif()
+foreach(_arquivo bin/zelvo bin/zelvo-exec bin/pmevirtual lib/udev/rules.d/70-zelvo-hxp.rules)
+  if(NOT EXISTS "${PREFIXO}/${_arquivo}")
+    list(APPEND _faltam "${_arquivo}")
+  endif()
+endforeach()
 list(LENGTH _exemplos _quantos)
 if(_quantos LESS 14 OR NOT "Ajuda.html" IN_LIST _documentos OR NOT "Exemplos.html" IN_LIST _documentos)
   message(FATAL_ERROR "a fonte não tem os exemplos e os documentos esperados")
