@@ -30,11 +30,8 @@ public:
     void alterna_ponto_parada(int numero_linha);
     std::vector<int> pontos_parada() const;
 
-    // The Windows virtual-key code of a Qt key where the editor's rules tell keys apart
-    // (navigation and F2 to F9, letters, digits, Enter, modifiers); 0 for the rest.
-    static int codigo_windows(int tecla_qt);
-
 Q_SIGNALS:
+    // A key was let go: its Windows virtual-key code (0 for a key the table does not know).
     void tecla_solta(int codigo_windows);
     void mouse_solto();
 
