@@ -137,8 +137,8 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
 
 JanelaExecucao::~JanelaExecucao() {
     if (interpretador_) interpretador_->abandona();
-    // The run draws on the surface: it goes first.
-    interpretador_.reset();
+    // The run draws on the surface: it goes first (its boards' timers stop before it).
+    libera_execucao();
 }
 
 void JanelaExecucao::showEvent(QShowEvent* evento) {
