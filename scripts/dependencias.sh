@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need (only those that are missing).
 set -euo pipefail
 pacotes=(g++ cmake make pkg-config libgtest-dev libhidapi-dev
-  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev fonts-liberation fonts-dejavu-core
+  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
   xvfb xdotool poppler-utils imagemagick)
 faltam=()
 for p in "${pacotes[@]}"; do

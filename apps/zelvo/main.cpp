@@ -24,6 +24,7 @@
 #include "plataforma/codificacao.h"
 #include "plataforma/programa.h"
 #include "plataforma/qt/pastas.h"
+#include "plataforma/qt/traducoes.h"
 
 namespace zelvo {
 namespace {
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(filtra_avisos);
     QApplication aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("Zelvo"));
+    plataforma::instala_traducoes();
 
     bool executar = false;
     std::optional<std::filesystem::path> programa;

@@ -107,6 +107,18 @@ std::vector<int> AreaTexto::pontos_parada() const {
     return numeros;
 }
 
+QTextBlock AreaTexto::ultima_visivel() const {
+    QTextBlock bloco = firstVisibleBlock();
+    qreal topo = blockBoundingGeometry(bloco).translated(contentOffset()).top();
+    const int fundo = viewport()->height();
+    while (bloco.isValid() && bloco.next().isValid()) {
+        topo += blockBoundingRect(bloco).height();
+        if (topo > fundo) break;
+        bloco = bloco.next();
+    }
+    return bloco;
+}
+
 int AreaTexto::codigo_windows(int tecla_qt) {
     if (tecla_qt >= Qt::Key_A && tecla_qt <= Qt::Key_Z) return tecla_qt;  // same codes as capitals
     if (tecla_qt >= Qt::Key_0 && tecla_qt <= Qt::Key_9) return tecla_qt;

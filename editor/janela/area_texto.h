@@ -4,6 +4,7 @@
 // modified-flag rules need them.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <vector>
 
 namespace zelvo::editor {
@@ -29,6 +30,10 @@ public:
     // its undo among them) keep them; a new text has none.
     void alterna_ponto_parada(int numero_linha);
     std::vector<int> pontos_parada() const;
+
+    // The first and the last line in view.
+    QTextBlock primeira_visivel() const { return firstVisibleBlock(); }
+    QTextBlock ultima_visivel() const;
 
     // The Windows virtual-key code of a Qt key where the editor's rules tell keys apart
     // (navigation and F2 to F9, letters, digits, Enter, modifiers); 0 for the rest.
