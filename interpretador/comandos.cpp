@@ -7,6 +7,7 @@
 #include "expressoes/texto.h"
 #include "interpretador/decodificacao.h"
 #include "interpretador/interpretador.h"
+#include "interpretador/texto_tela.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/programa.h"
 #include "servicos/cores.h"
@@ -358,13 +359,10 @@ void Interpretador::atribuicao(const Decodificada& d) {
 // ---- Text screen ----------------------------------------------------------------------------
 
 void Interpretador::escreva(double linha, double coluna, std::string texto) {
-    if (texto.size() > 1 && comeca_com(texto, "-.")) {
-        texto.insert(1, "0");
-        e_.coluna_tela += 1;
-    } else if (texto.size() > 1 && texto[0] == '.' && texto[1] >= '0' && texto[1] <= '9') {
-        texto.insert(0, "0");
-        e_.coluna_tela += 1;
-    }
+    const std::size_t antes = texto.size();
+    texto = como_na_tela(std::move(texto));
+    // ESCREVA's column bookkeeping counts the zero put back.
+    e_.coluna_tela += static_cast<double>(texto.size() - antes);
     tela_.escreve(linha, coluna, texto, e_.cor_desenho);
 }
 

@@ -12,7 +12,7 @@
 // window stays painted during long loops) and for the timed pauses of ATRASE and SOM. The host
 // then calls `continua`, at once or after the pause. While a run is handed back no statement runs
 // and no wait changes: keys and ticks are ignored, so a host queues the key events that arrive
-// meanwhile and delivers them after `continua` returns.
+// meanwhile and delivers them after `continua` returns; a button click only sets its variable.
 
 #include <atomic>
 #include <filesystem>
@@ -90,8 +90,9 @@ public:
     // It resumes a run that waits for the screen objects (Caixas, Botao).
     Espera retoma_objetos();
     // A click on command button 1..20: its variable becomes 1 and the run resumes from the wait
-    // it is in. Ignored for a slot without a declared button, while a RECEBA field is open and
-    // when no wait is pending (running, handed back, end panel, ended).
+    // it is in; while the run is handed back (Cedida, Pausa) only the variable is set. Ignored
+    // for a slot without a declared button, while a RECEBA field is open, at the end panel and
+    // once the run has ended.
     Espera clica_botao(int slot);
     // The window closes in the middle of a run: the run ends where it stands (see `termina`).
     void abandona();

@@ -71,12 +71,17 @@ Espera Interpretador::retoma_objetos() {
 }
 
 Espera Interpretador::clica_botao(int slot) {
+    bool retoma = true;
     switch (espera_) {
     case Espera::Tecla:
     case Espera::TeclaOuTique:
     case Espera::Tique:
     case Espera::Caixas:
     case Espera::Botao: break;
+    // Between two statements (ATRASE, SOM, a long stretch): a loop that tests the button's
+    // variable sees the click; the run goes on with `continua`.
+    case Espera::Cedida:
+    case Espera::Pausa: retoma = false; break;
     // Going on past a RECEBA would leave its input field open with nothing stored.
     default: return espera_;
     }
@@ -84,7 +89,7 @@ Espera Interpretador::clica_botao(int slot) {
     const BotaoComando& botao = contexto_.botoes[static_cast<std::size_t>(slot)];
     contexto_.variaveis.valores_numericas[static_cast<std::size_t>(botao.variavel_botao)] = Decimal::de_inteiro(1);
     if (!grafico_.reempilha()) tela_.atualiza();
-    return executa(espera_, true);
+    return retoma ? executa(espera_, true) : espera_;
 }
 
 }  // namespace zelvo

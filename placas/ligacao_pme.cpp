@@ -28,13 +28,13 @@ void LigacaoPme::envia(std::string_view mensagem) {
     if (aberta_) porta_.escreve(mensagem);
 }
 
-void LigacaoPme::tique() {
-    if (!aberta_) return;
+bool LigacaoPme::tique() {
+    if (!aberta_) return false;
     porta_.tique();
     std::string recebido = porta_.le();
     recebido += porta_.le();
     recebido += porta_.le();
-    analisa_quadro(recebido, leituras_);
+    return analisa_quadro(recebido, leituras_);
 }
 
 void LigacaoPme::fecha() {

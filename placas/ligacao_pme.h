@@ -20,8 +20,8 @@ public:
     bool aberta() const { return aberta_; }
     void envia(std::string_view mensagem);
     // One tick of the serial timer (every 50 ms while the port is open): three reads, then the
-    // frame in them, if any.
-    void tique();
+    // frame in them, if any. True when a frame came.
+    bool tique();
     const LeiturasPme& leituras() const { return leituras_; }
     void fecha();
 

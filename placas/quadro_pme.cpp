@@ -5,18 +5,19 @@
 
 namespace zelvo::placas {
 
-void analisa_quadro(std::string_view recebido, LeiturasPme& leituras) {
-    if (recebido.size() < 16) return;
+bool analisa_quadro(std::string_view recebido, LeiturasPme& leituras) {
+    if (recebido.size() < 16) return false;
     const auto e = recebido.find('E');
-    if (e == std::string_view::npos) return;
+    if (e == std::string_view::npos) return false;
     recebido.remove_prefix(e + 1);
     for (int& leitura : leituras) {
         const auto asterisco = recebido.find('*');
-        if (asterisco == std::string_view::npos) return;
+        if (asterisco == std::string_view::npos) return true;
         const auto v = inteiro_par(valor_inicial(recebido.substr(0, asterisco)));
         if (v && *v >= -32768 && *v <= 32767) leitura = *v;
         recebido.remove_prefix(asterisco + 1);
     }
+    return true;
 }
 
 }  // namespace zelvo::placas

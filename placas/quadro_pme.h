@@ -13,7 +13,8 @@ using LeiturasPme = std::array<int, 10>;
 // What one tick of the serial timer makes of the text it received: fewer than 16 characters or
 // no "E" change nothing; after the first "E" each number before a "*" becomes the next reading
 // (rounded, halves to even); when no "*" is left the rest keep their values. A number that does
-// not fit 16 bits leaves its reading as it was and the frame goes on.
-void analisa_quadro(std::string_view recebido, LeiturasPme& leituras);
+// not fit 16 bits leaves its reading as it was and the frame goes on. True when there was a
+// frame to read (16 characters or more, with an "E").
+bool analisa_quadro(std::string_view recebido, LeiturasPme& leituras);
 
 }  // namespace zelvo::placas

@@ -106,7 +106,7 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     connect(superficie_, &SuperficieExecucao::botao_clicado, this, [this](int slot) {
         // The click hands the keyboard back to the window, as the hidden resume control would.
         setFocus(Qt::OtherFocusReason);
-        chama([slot](Interpretador& i) { return i.clica_botao(slot); });
+        enfileira({{}, slot});
     });
 
     connect(superficie_, &SuperficieExecucao::enter_na_caixa, this, [this](int slot) {
@@ -128,7 +128,10 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     if (passo_a_passo_) variaveis_ = new JanelaVariaveis(this);
 
     continuacao_.setSingleShot(true);
-    connect(&continuacao_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { return i.continua(); }); });
+    connect(&continuacao_, &QTimer::timeout, this, [this] {
+        ++retomadas_;
+        chama([](Interpretador& i) { return i.continua(); });
+    });
 
     timer1_.setInterval(intervalo_timer1_ms);
     connect(&timer1_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { return i.tique(); }); });
@@ -181,14 +184,34 @@ void JanelaExecucao::chama(const std::function<Espera(Interpretador&)>& entrada)
     ++profundidade_;
     desde_o_laco_.start();
     Espera espera = entrada(*interpretador_);
-    // Keys that came while the run was handed back, in their order.
-    while (!teclas_pendentes_.empty() && espera != Espera::Cedida && espera != Espera::Pausa && !terminada(espera)) {
-        const Tecla tecla = teclas_pendentes_.front();
-        teclas_pendentes_.pop_front();
-        espera = entrega(tecla);
-    }
+    espera = entrega_pendentes(espera);
     --profundidade_;
     depois_da_chamada(espera);
+}
+
+void JanelaExecucao::enfileira(const Pendente& pendente) {
+    if (!interpretador_) return;
+    pendentes_.push_back(pendente);
+    pendentes_.back().retomadas = retomadas_;
+    // With an entry on the stack (a message box), that entry delivers it when it returns.
+    if (profundidade_ == 0) chama([](Interpretador& i) { return i.espera(); });
+}
+
+Espera JanelaExecucao::entrega_pendentes(Espera espera) {
+    // In their order: what the run cannot take yet holds back what came after it.
+    while (!pendentes_.empty() && !terminada(espera)) {
+        const Pendente pendente = pendentes_.front();
+        const bool entre_instrucoes = espera == Espera::Cedida || espera == Espera::Pausa;
+        // A key needs a wait. A click is also taken between two statements (its variable is
+        // set), once the run has gone on past the pause or stretch it came in: an ATIVABOTAO
+        // right after an ATRASE then takes it, instead of clearing it. Not at the first pass of
+        // ATIVABOTAO or ATIVACAIXA: the tick turns that into the wait the click ends.
+        const bool espera_o_clique = espera == Espera::Tique || (entre_instrucoes && pendente.retomadas == retomadas_);
+        if (pendente.botao == 0 ? entre_instrucoes : espera_o_clique) break;
+        pendentes_.pop_front();
+        espera = pendente.botao == 0 ? entrega(pendente.tecla) : interpretador_->clica_botao(pendente.botao);
+    }
+    return espera;
 }
 
 void JanelaExecucao::depois_da_chamada(Espera espera) {
@@ -248,19 +271,14 @@ void JanelaExecucao::keyPressEvent(QKeyEvent* evento) {
         QWidget::keyPressEvent(evento);
         return;
     }
-    const Espera espera = interpretador_->espera();
-    if (espera == Espera::Cedida || espera == Espera::Pausa || continuacao_.isActive() || profundidade_ > 0) {
-        teclas_pendentes_.push_back(tecla);
-        return;
-    }
-    chama([this, tecla](Interpretador&) { return entrega(tecla); });
+    enfileira({tecla, 0});
 }
 
 void JanelaExecucao::closeEvent(QCloseEvent* evento) {
     if (interpretador_) interpretador_->abandona();
     timer1_.stop();
     continuacao_.stop();
-    teclas_pendentes_.clear();
+    pendentes_.clear();
     if (tom_) tom_->para();
     if (variaveis_) variaveis_->close();
     const bool ja_fechada = fechada_;

@@ -93,12 +93,21 @@ private:
         int codigo = 0;
         std::optional<unsigned char> caractere;
     };
+    // A key or a click on a button (`botao` 1..20) that came while the run could not take it.
+    struct Pendente {
+        Tecla tecla;
+        int botao = 0;
+        unsigned retomadas = 0;  // the run's continuations when it came
+    };
 
     // Every entry into the run goes through here: the clock of the hand-backs restarts (control
-    // just came from the event loop), keys queued meanwhile are delivered, and what the run left
-    // (a hand-back, an error, its end) is acted on.
+    // just came from the event loop), keys and clicks queued meanwhile are delivered, and what
+    // the run left (a hand-back, an error, its end) is acted on.
     void chama(const std::function<Espera(Interpretador&)>& entrada);
     void depois_da_chamada(Espera espera);
+    // Keys and clicks go through one queue, so that they reach the run in the order they came.
+    void enfileira(const Pendente& pendente);
+    Espera entrega_pendentes(Espera espera);
     Espera entrega(const Tecla& tecla);
     void mostra_destaque(bool destacado);
     void libera_execucao();
@@ -129,7 +138,8 @@ private:
     // due at the same time fires between two slices of the run.
     QTimer continuacao_;
     QElapsedTimer desde_o_laco_;
-    std::deque<Tecla> teclas_pendentes_;
+    std::deque<Pendente> pendentes_;
+    unsigned retomadas_ = 0;  // continuations of handed-back runs so far
     std::optional<plataforma::RelatorioErro> relatorio_;
     int profundidade_ = 0;      // entries into the run on the stack (a message box nests them)
     bool titulo_limpo_ = false;

@@ -1,30 +1,29 @@
-// The variables window: a three-column table refreshed after each step.
+// The variables window: a three-column table over the rows' model, refreshed after each step.
 #include "interpretador/janela/janela_variaveis.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include "plataforma/codificacao.h"
+#include "interpretador/janela/modelo_variaveis.h"
 
 namespace zelvo {
 
-namespace {
-
-QString de_cp1252(const std::string& texto) { return QString::fromUtf8(plataforma::cp1252_para_utf8(texto)); }
-
-}  // namespace
-
 JanelaVariaveis::JanelaVariaveis(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setWindowTitle(QStringLiteral("Variáveis"));
-    tabela_ = new QTableWidget(0, 3, this);
-    tabela_->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Tipo"), QStringLiteral("Valor")});
+    modelo_ = new ModeloVariaveis(this);
+    tabela_ = new QTableView(this);
+    tabela_->setModel(modelo_);
     tabela_->verticalHeader()->hide();
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionMode(QAbstractItemView::NoSelection);
     tabela_->setFocusPolicy(Qt::NoFocus);
-    tabela_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Every row one text line high, fixed: measuring rows is what made big tables slow.
+    tabela_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabela_->verticalHeader()->setDefaultSectionSize(tabela_->fontMetrics().height() + 6);
+    // Name and type are sized once per change of the rows, not at every cell written.
+    tabela_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
     tabela_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -33,23 +32,15 @@ JanelaVariaveis::JanelaVariaveis(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 void JanelaVariaveis::atualiza(Contexto& contexto) {
-    linhas_ = lista_variaveis(contexto, linhas_);
-    tabela_->setRowCount(static_cast<int>(linhas_.size()));
-    const QColor destaque(255, 240, 150);
-    for (int i = 0; i < static_cast<int>(linhas_.size()); ++i) {
-        const LinhaVariavel& l = linhas_[static_cast<std::size_t>(i)];
-        const QString textos[] = {de_cp1252(l.nome), QString::fromUtf8(l.tipo), de_cp1252(l.valor)};
-        for (int c = 0; c < 3; ++c) {
-            auto* item = new QTableWidgetItem(textos[c]);
-            if (l.mudou) {
-                item->setBackground(destaque);
-                QFont negrito = item->font();
-                negrito.setBold(true);
-                item->setFont(negrito);
-            }
-            tabela_->setItem(i, c, item);
-        }
+    const std::size_t antes = modelo_->linhas().size();
+    modelo_->define(lista_variaveis(contexto, modelo_->linhas()));
+    // Names and types change only when rows come or go.
+    if (modelo_->linhas().size() != antes) {
+        tabela_->resizeColumnToContents(0);
+        tabela_->resizeColumnToContents(1);
     }
 }
+
+const std::vector<LinhaVariavel>& JanelaVariaveis::linhas() const { return modelo_->linhas(); }
 
 }  // namespace zelvo

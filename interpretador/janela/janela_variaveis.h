@@ -7,11 +7,12 @@
 
 #include "interpretador/janela/lista_variaveis.h"
 
-class QTableWidget;
+class QTableView;
 
 namespace zelvo {
 
 class Contexto;
+class ModeloVariaveis;
 
 // Read-only: shows the declared variables and their values, the ones the last step changed
 // highlighted.
@@ -21,11 +22,12 @@ public:
     explicit JanelaVariaveis(QWidget* parent);
 
     void atualiza(Contexto& contexto);
-    const std::vector<LinhaVariavel>& linhas() const { return linhas_; }
+    const std::vector<LinhaVariavel>& linhas() const;
+    QTableView* tabela() const { return tabela_; }
 
 private:
-    QTableWidget* tabela_ = nullptr;
-    std::vector<LinhaVariavel> linhas_;
+    ModeloVariaveis* modelo_ = nullptr;
+    QTableView* tabela_ = nullptr;
 };
 
 }  // namespace zelvo

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "expressoes/contexto.h"
+#include "interpretador/texto_tela.h"
 
 namespace zelvo {
 
@@ -14,6 +15,9 @@ namespace {
 constexpr int presets = 5;  // ARD_LEITURA_2..6: not declared by the program
 
 std::string entre_aspas(const std::string& texto) { return "\"" + texto + "\""; }
+
+// As ESCREVA shows it.
+std::string numero(const Decimal& valor) { return como_na_tela(valor.texto_aparado()); }
 
 int dimensao(const Decimal& d) {
     const double v = d.para_double();
@@ -28,7 +32,7 @@ std::vector<LinhaVariavel> lista_variaveis(Contexto& contexto, const std::vector
     const std::string numerico = "numérico", caractere = "caractere";
     for (int i = presets + 1; i <= t.qtd_numericas; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        linhas.push_back({t.nomes_numericas[s], numerico, t.valores_numericas[s].texto_aparado()});
+        linhas.push_back({t.nomes_numericas[s], numerico, numero(t.valores_numericas[s])});
     }
     for (int i = 1; i <= t.qtd_caracteres; ++i) {
         const auto s = static_cast<std::size_t>(i);
@@ -38,7 +42,7 @@ std::vector<LinhaVariavel> lista_variaveis(Contexto& contexto, const std::vector
         const auto s = static_cast<std::size_t>(a);
         for (int e = 1; e <= dimensao(t.dimensoes_arranjos_numericos[s]); ++e)
             linhas.push_back({t.nomes_arranjos_numericos[s] + "[" + std::to_string(e) + "]", numerico,
-                              t.elementos_numericos[s][static_cast<std::size_t>(e)].texto_aparado()});
+                              numero(t.elementos_numericos[s][static_cast<std::size_t>(e)])});
     }
     for (int a = 1; a <= t.qtd_arranjos_caracteres; ++a) {
         const auto s = static_cast<std::size_t>(a);

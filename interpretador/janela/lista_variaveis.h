@@ -12,7 +12,7 @@ class Contexto;
 struct LinhaVariavel {
     std::string nome;   // "N", "V[3]", Windows-1252
     std::string tipo;   // "numérico", "caractere", "caixa de texto" (UTF-8, shown as is)
-    std::string valor;  // numbers trimmed, texts between double quotes (Windows-1252)
+    std::string valor;  // numbers as ESCREVA shows them, texts between double quotes (Windows-1252)
     bool mudou = false;  // differs from the same name's value in the previous list
     friend bool operator==(const LinhaVariavel&, const LinhaVariavel&) = default;
 };

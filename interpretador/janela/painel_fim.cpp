@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zelvo {
@@ -35,6 +36,13 @@ PainelFim::PainelFim(QWidget* parent) : QFrame(parent) {
     ok_->setDefault(true);
     ok_->setMinimumWidth(80);
     connect(ok_, &QPushButton::clicked, this, &PainelFim::confirmado);
+    // Enter and Esc end the run whatever holds the keyboard: a click in the window takes the
+    // focus from OK. Shortcuts of the panel act only while it is shown.
+    for (const int tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        auto* atalho = new QShortcut(QKeySequence(tecla), this);
+        atalho->setContext(Qt::WindowShortcut);
+        connect(atalho, &QShortcut::activated, this, &PainelFim::confirmado);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 10);

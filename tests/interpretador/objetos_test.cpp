@@ -127,6 +127,17 @@ TEST(Objetos, CliqueNaoEncerraUmReceba) {
     EXPECT_EQ(x.linha(2), "40");
 }
 
+TEST(Objetos, CliqueEntreDuasInstrucoesSoMarcaAVariavel) {
+    // A click while the run is handed back (ATRASE) resumes nothing, but the loop sees it.
+    Execucao x(
+        "ROTINA\r\nDECLARE PARAR BOTAODECOMANDO(8,10,9,20,\"Parar\")\r\nDECLARE N NUMERICO\r\n"
+        "REPITA\r\nN = N + 1\r\nATRASE 200\r\nATEQUE PARAR = 1\r\nESCREVA N\r\nFIMROTINA");
+    ASSERT_EQ(x.interpretador.espera(), Espera::Pausa);
+    EXPECT_EQ(x.interpretador.clica_botao(1), Espera::Pausa);
+    EXPECT_EQ(x.interpretador.continua(), Espera::PainelFim);
+    EXPECT_EQ(x.linha(1), "1");
+}
+
 TEST(Objetos, CorBotaoPintaOUltimoBotaoDoNome) {
     Execucao x(
         "ROTINA\r\n"

@@ -1,9 +1,11 @@
 // The execution window driven by real key and mouse events on the offscreen platform.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QCheckBox>
+#include <QTableView>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
@@ -86,11 +88,14 @@ private Q_SLOTS:
     void receba_com_backspace_e_enter();
     void pausa_espera_uma_tecla();
     void passo_a_passo_uma_linha_por_tecla();
+    void variaveis_so_as_linhas_que_mudaram();
     void ftecla();
     void painel_fim_ok_fecha();
+    void painel_fim_enter_ou_esc_com_o_foco_em_outro_lugar();
     void erro_fecha_e_emite_relatorio();
     void fechar_no_meio_de_um_laco();
     void teclas_durante_atrase_chegam_depois();
+    void cliques_durante_atrase_chegam_depois();
     void imagem_da_janela();
     void ativacaixa_tres_caixas();
     void ativabotao_segundo_de_tres();
@@ -232,6 +237,36 @@ void JanelaTest::passo_a_passo_uma_linha_por_tecla() {
     QVERIFY(!janela->janela_variaveis()->linhas()[0].mudou);
 }
 
+void JanelaTest::variaveis_so_as_linhas_que_mudaram() {
+    // A step tells the view of the rows it changed (and of the marks it took away), not of
+    // every row: with arrays, rewriting every cell made each step cost seconds.
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nDECLARE ARRANJO V[100] NUMERICO\nDECLARE ARRANJO T[100] CARACTERE\n"
+                       "V[2] = 7\nX = 1\nPAUSA\nFIMROTINA\n", true);
+    clica_inicio(*janela);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(janela.get(), Qt::Key_A);  // the declarations
+    JanelaVariaveis* variaveis = janela->janela_variaveis();
+    QAbstractItemModel* modelo = variaveis->tabela()->model();
+    QCOMPARE(modelo->rowCount(), 201);
+    int linhas_avisadas = 0;
+    QObject::connect(modelo, &QAbstractItemModel::dataChanged, janela.get(),
+                     [&](const QModelIndex& de, const QModelIndex& ate) { linhas_avisadas += ate.row() - de.row() + 1; });
+    QSignalSpy refeito(modelo, &QAbstractItemModel::modelReset);
+    QTest::keyClick(janela.get(), Qt::Key_A);  // V[2] = 7: T's hundred marks go, V[2] gets one
+    QCOMPARE(refeito.count(), 0);
+    QCOMPARE(linhas_avisadas, 101);
+    linhas_avisadas = 0;
+    QTest::keyClick(janela.get(), Qt::Key_A);  // X = 1
+    QCOMPARE(linhas_avisadas, 2);
+    const QModelIndex x = modelo->index(0, 2), v2 = modelo->index(2, 2);
+    QCOMPARE(x.data().toString(), QStringLiteral("1"));
+    QCOMPARE(x.data(Qt::FontRole).value<QFont>().bold(), true);
+    QVERIFY(!v2.data(Qt::BackgroundRole).isValid());
+    QCOMPARE(modelo->index(2, 0).data().toString(), QStringLiteral("V[2]"));
+    QCOMPARE(modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Valor"));
+    const QString arquivo = qEnvironmentVariable("ZELVO_IMAGEM_VARIAVEIS");
+    if (!arquivo.isEmpty()) QVERIFY(variaveis->grab().save(arquivo));
+}
+
 void JanelaTest::ftecla() {
     auto janela = abre("ROTINA\nDECLARE K, N NUMERICO\nK = FTECLA\nN = FTECLA\nPAUSA\nFIMROTINA\n");
     clica_inicio(*janela);
@@ -260,6 +295,36 @@ void JanelaTest::painel_fim_ok_fecha() {
     QTRY_VERIFY(!janela->isVisible());
     QCOMPARE(encerrada.count(), 1);
     QVERIFY(janela->run_liberado());
+}
+
+void JanelaTest::painel_fim_enter_ou_esc_com_o_foco_em_outro_lugar() {
+    const std::string programa =
+        "ROTINA\nDECLARE NOME CAIXADETEXTO(5,10,5,20) CARACTERE\nDECLARE OK BOTAODECOMANDO(8,10,9,20,\"Ok\")\n"
+        "ESCREVA \"fim\"\nFIMROTINA\n";
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*(JanelaExecucao&)> onde_clicar;
+        Qt::Key tecla;
+    };
+    const Caso casos[] = {
+        {"janela, Enter", [](JanelaExecucao& j) -> QWidget* { return &j; }, Qt::Key_Return},
+        {"caixa, Enter do teclado numerico", [](JanelaExecucao& j) -> QWidget* { return j.superficie().caixa(1); }, Qt::Key_Enter},
+        {"botao, Esc", [](JanelaExecucao& j) -> QWidget* { return j.superficie().botao(1); }, Qt::Key_Escape},
+    };
+    for (const Caso& caso : casos) {
+        auto janela = abre(programa);
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QSignalSpy encerrada(janela.get(), &JanelaExecucao::execucao_encerrada);
+        clica_inicio(*janela);
+        QVERIFY2(janela->painel_fim()->isVisible(), caso.nome);
+        QWidget* alvo = caso.onde_clicar(*janela);
+        QTest::mouseClick(alvo, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY2(janela->focusWidget() != janela->painel_fim()->botao_ok(), caso.nome);
+        QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela.get(), caso.tecla);
+        QTRY_VERIFY2(!janela->isVisible(), caso.nome);
+        QCOMPARE(encerrada.count(), 1);
+    }
 }
 
 void JanelaTest::erro_fecha_e_emite_relatorio() {
@@ -306,6 +371,34 @@ void JanelaTest::teclas_durante_atrase_chegam_depois() {
     QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
     QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 3000);
     QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
+}
+
+void JanelaTest::cliques_durante_atrase_chegam_depois() {
+    // A "Parar" button stops a loop whose every pass waits in ATRASE.
+    auto laco = abre(
+        "ROTINA\nDECLARE PARAR BOTAODECOMANDO(20,2,21,10,\"Parar\")\nDECLARE N NUMERICO\n"
+        "REPITA\nN = N + 1\nATRASE 200\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*laco);
+    QVERIFY(laco->interpretador()->espera() == Espera::Pausa);
+    QTest::mouseClick(laco->superficie().botao(1), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(laco->interpretador()->espera() == Espera::Tecla, 3000);
+    QVERIFY(numero(*laco, "N").toInt() <= 3);
+
+    // Keys and a click during a long ATRASE reach the RECEBA and the ATIVABOTAO after it, in
+    // the order they came.
+    auto janela = abre(
+        "ROTINA\nDECLARE N NUMERICO\nDECLARE UM BOTAODECOMANDO(20,2,21,10,\"Um\")\n"
+        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 600\nRECEBA N\nATIVABOTAO\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
+    QTest::keyClicks(janela.get(), "42");
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    QTest::mouseClick(janela->superficie().botao(2), Qt::LeftButton);
+    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 3000);
+    QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
+    QCOMPARE(numero(*janela, "UM"), QStringLiteral("0"));
+    QCOMPARE(numero(*janela, "DOIS"), QStringLiteral("1"));
 }
 
 void JanelaTest::imagem_da_janela() {
@@ -435,14 +528,15 @@ void JanelaTest::lista_de_variaveis() {
     auto janela = abre(
         "ROTINA\nDECLARE N NUMERICO\nDECLARE T CARACTERE\nDECLARE ARRANJO V[2] NUMERICO\n"
         "DECLARE ARRANJO R[1] CARACTERE\nDECLARE IDADE CAIXADETEXTO(5,10,5,20) NUMERICO\n"
-        "N = 2.5\nT = \"olá\"\nV[2] = 7\nPAUSA\nFIMROTINA\n");
+        "N = -0.25\nT = \"olá\"\nV[1] = 1 / 3\nV[2] = 7\nPAUSA\nFIMROTINA\n");
     clica_inicio(*janela);
     janela->superficie().define_texto_caixa(1, "17");
     Contexto& contexto = janela->interpretador()->contexto();
     const std::vector<LinhaVariavel> esperado = {
-        {"N", "numérico", "2.5", true},
+        // Numbers as ESCREVA shows them, with the zero before the point.
+        {"N", "numérico", "-0.25", true},
         {"T", "caractere", plataforma::utf8_para_cp1252("\"olá\""), true},
-        {"V[1]", "numérico", "0", true},
+        {"V[1]", "numérico", "0.333333333333333", true},
         {"V[2]", "numérico", "7", true},
         {"R[1]", "caractere", "\"\"", true},
         {"IDADE", "caixa de texto", "\"17\"", true},

@@ -1,0 +1,23 @@
+#pragma once
+// The bridge's two exchange files: reading the first line of envia.txt, and replacing recebe.txt
+// whole so that a reader never sees half a line.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvo::monitores {
+
+inline constexpr const char* arquivo_envia = "envia.txt";
+inline constexpr const char* arquivo_recebe = "recebe.txt";
+
+// The first line of a regular file, without its line end (an empty file gives an empty line);
+// none when it cannot be read now (missing, not a regular file, refused).
+std::optional<std::string> le_primeira_linha(const std::filesystem::path& arquivo);
+
+// Replaces the file by `linha` + CR LF: written beside it, then renamed over it. False when it
+// could not (the caller tries again later); the folder is made again when it went missing.
+bool escreve_linha(const std::filesystem::path& arquivo, std::string_view linha);
+
+}  // namespace zelvo::monitores

@@ -1,0 +1,37 @@
+// The board programs' sequence of effects.
+#include "monitores/comum_qt/sequenciador.h"
+
+namespace zelvo::monitores {
+
+Sequenciador::Sequenciador(QObject* pai) : QObject(pai) {
+    relogio_.setSingleShot(true);
+    connect(&relogio_, &QTimer::timeout, this, [this] { anda(); });
+}
+
+void Sequenciador::faz(std::function<void()> passo) {
+    fila_.push_back({std::move(passo), 0});
+    anda();
+}
+
+void Sequenciador::espera(int ms) {
+    fila_.push_back({{}, ms});
+    anda();
+}
+
+void Sequenciador::anda() {
+    // A step that asks for more (a click handled inside a step) only queues it.
+    if (andando_ || relogio_.isActive()) return;
+    andando_ = true;
+    while (!fila_.empty()) {
+        Passo p = std::move(fila_.front());
+        fila_.pop_front();
+        if (!p.acao) {
+            relogio_.start(p.ms);
+            break;
+        }
+        p.acao();
+    }
+    andando_ = false;
+}
+
+}  // namespace zelvo::monitores

@@ -1,0 +1,129 @@
+// The file bridge's window.
+#include "monitores/hidbridge/janela_ponte.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "monitores/comum/arquivos_ponte.h"
+#include "monitores/comum/monitor_hxp.h"
+
+namespace zelvo::monitores {
+
+JanelaPonte::JanelaPonte(const std::filesystem::path& pasta, QWidget* pai)
+    : JanelaHxp(QStringLiteral(" Plataforma conectada"), pai),
+      envia_(pasta / arquivo_envia),
+      recebe_(pasta / arquivo_recebe),
+      txtleitura_(new QLineEdit(this)),
+      txtenviar_(new QLineEdit(this)) {
+    setObjectName(QStringLiteral("frmponte"));
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+
+    auto* servos = new QGroupBox(QStringLiteral("Servo-motor"), this);
+    auto* grade = new QGridLayout(servos);
+    grade->setVerticalSpacing(3);
+    for (int n = 1; n <= 4; ++n) {
+        auto* c = new QLineEdit(QStringLiteral("90"), servos);
+        c->setObjectName(n == 1 ? QStringLiteral("txtang") : QStringLiteral("txtang%1").arg(n));
+        c->setFixedWidth(48);
+        c->setAlignment(Qt::AlignRight);
+        auto* ok = new QPushButton(QStringLiteral("OK"), servos);
+        ok->setObjectName(QStringLiteral("cmdservo%1").arg(n));
+        ok->setFocusPolicy(Qt::NoFocus);
+        ok->setFixedWidth(40);
+        grade->addWidget(new QLabel(QStringLiteral("Servo %1").arg(n), servos), n - 1, 0);
+        grade->addWidget(c, n - 1, 1);
+        grade->addWidget(new QLabel(QStringLiteral("°"), servos), n - 1, 2);
+        grade->addWidget(ok, n - 1, 3);
+        caixas_[static_cast<std::size_t>(n - 1)] = c;
+        oks_[static_cast<std::size_t>(n - 1)] = ok;
+        connect(ok, &QPushButton::clicked, this, [this, n] {
+            if (const auto v = numero_do_texto(caixa(n)->text().toStdString())) executa(ok_servo_ponte(n, *v));
+        });
+    }
+
+    txtleitura_->setObjectName(QStringLiteral("txtleitura"));
+    txtenviar_->setObjectName(QStringLiteral("txtenviar"));
+    for (QLineEdit* l : {txtleitura_, txtenviar_}) {
+        l->setReadOnly(true);
+        l->setFocusPolicy(Qt::NoFocus);
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setStyleHint(QFont::Monospace);
+        l->setFont(f);
+    }
+
+    auto* entradas = new QHBoxLayout;
+    entradas->addWidget(digitais());
+    entradas->addWidget(analogicas());
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(saidas());
+    direita->addWidget(servos);
+    direita->addLayout(entradas);
+    direita->addStretch(1);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(placa(), 0, Qt::AlignTop);
+    meio->addLayout(direita);
+    auto* arquivos = new QGridLayout;
+    arquivos->addWidget(new QLabel(QStringLiteral("Comando lido (envia.txt):"), this), 0, 0);
+    arquivos->addWidget(txtleitura_, 0, 1);
+    arquivos->addWidget(new QLabel(QStringLiteral("Leituras (recebe.txt):"), this), 1, 0);
+    arquivos->addWidget(txtenviar_, 1, 1);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addWidget(estado());
+    tudo->addLayout(meio);
+    tudo->addLayout(arquivos);
+    setFixedSize(sizeHint());
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+
+    // A file that cannot be written now is tried again at the next tick of the command reader;
+    // no command is read before envia.txt holds the initial line, so that a command left there
+    // by an earlier session never acts.
+    envia_inicial_ = escreve_linha(envia_, linha_inicial_envia);
+    recebe_inicial_ = escreve_linha(recebe_, linha_inicial_recebe);
+    connect(&comandos_, &QTimer::timeout, this, [this] { le_comando(); });
+    connect(&escritor_, &QTimer::timeout, this, [this] { escreve_leituras(); });
+    comandos_.start(10);
+}
+
+void JanelaPonte::le_comando() {
+    if (!recebe_inicial_) recebe_inicial_ = escreve_linha(recebe_, linha_inicial_recebe);
+    if (!envia_inicial_) {
+        envia_inicial_ = escreve_linha(envia_, linha_inicial_envia);
+        return;
+    }
+    const auto linha = le_primeira_linha(envia_);
+    if (!linha) return;
+    const auto efeitos = ponte_.le(*linha, conectada());
+    if (!efeitos) return;
+    txtleitura_->setText(QString::fromLatin1(divide_linha(*linha).texto()));
+    executa(*efeitos);
+}
+
+void JanelaPonte::escreve_leituras() {
+    if (escreve_linha(recebe_, linha_leituras_)) recebe_inicial_ = true;
+}
+
+void JanelaPonte::aplica_servo(const Efeito& e) {
+    if (e.tipo == Efeito::Tipo::Caixa) caixa(e.numero)->setText(QString::fromStdString(e.texto));
+}
+
+void JanelaPonte::leu(const placas::RelatorioHid& relatorio) {
+    linha_leituras_ = linha_leituras(relatorio);
+    txtenviar_->setText(QString::fromStdString(linha_leituras_));
+}
+
+void JanelaPonte::closeEvent(QCloseEvent* evento) {
+    comandos_.stop();
+    escritor_.stop();
+    encerra_placa();
+    evento->accept();
+}
+
+}  // namespace zelvo::monitores

@@ -1,0 +1,267 @@
+// pmemonitor's window.
+#include "monitores/pmemonitor/janela_pme.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "monitores/comum/monitor_hxp.h"
+#include "monitores/comum/monitor_pme.h"
+#include "placas/falha_placa.h"
+#include "placas/protocolo_pme.h"
+
+namespace zelvo::monitores {
+
+namespace {
+
+std::array<QColor, 8> cores_pme() {
+    std::array<QColor, 8> c;
+    for (std::size_t k = 0; k < 8; ++k) c[k] = saida_pme_verde(static_cast<int>(k)) ? cor::verde : cor::amarelo;
+    return c;
+}
+
+const QString texto_conectar = QStringLiteral("Conectar");
+const QString texto_desconectar = QStringLiteral("Desconectar");
+
+}  // namespace
+
+JanelaPme::JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* pai)
+    : QWidget(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      pme_(porta_),
+      modelo_(portas, {}),
+      sequencia_(this),
+      cmbporta_(new QComboBox(this)),
+      cmdok9_(new QPushButton(texto_conectar, this)),
+      lblporta_selecionada_(new QLabel(this)),
+      estado_(new LinhaEstado(this)),
+      placa_(new placas::PainelPlacaJanela(this)),
+      saidas_(new GrupoSaidas(cores_pme(), this)),
+      digitais_(new GrupoLeituras(QStringLiteral("Entradas Digitais"), QStringLiteral("Digital "),
+                                  QStringLiteral("lbldig"), 1, 4, this)),
+      analogicas_(new GrupoLeituras(QStringLiteral("Entradas Analógicas"), QStringLiteral("Analógica "),
+                                    QStringLiteral("lblrec"), 0, 6, this)) {
+    setObjectName(QStringLiteral("frmpme"));
+    setWindowTitle(QStringLiteral("PME - Plataforma Microcontrolada Experimental - Bluetooth"));
+    placa_->setWindowFlags(Qt::Widget);
+    placa_->show();
+    atualiza_placa();
+
+    // The port list as the serial port window shows it, the choice this program's own.
+    cmbporta_->setObjectName(QStringLiteral("cmbporta"));
+    cmdok9_->setObjectName(QStringLiteral("cmdok9"));
+    lblporta_selecionada_->setObjectName(QStringLiteral("lblporta_selecionada"));
+    cmbporta_->setMinimumWidth(260);
+    for (const std::string& e : modelo_.entradas()) cmbporta_->addItem(QString::fromStdString(e));
+    cmbporta_->setCurrentIndex(modelo_.texto_exibido().empty() ? -1 : 1);
+    lblporta_selecionada_->setText(QString::fromStdString(modelo_.rotulo()));
+    connect(cmbporta_, &QComboBox::activated, this, [this](int indice) {
+        modelo_.escolhe(indice);
+        lblporta_selecionada_->setText(QString::fromStdString(modelo_.rotulo()));
+    });
+    connect(cmdok9_, &QPushButton::clicked, this, [this] {
+        if (conectada_)
+            desconecta();
+        else
+            conecta();
+    });
+    connect(&quadros_, &QTimer::timeout, this, [this] { le_quadros(); });
+
+    saidas_->ao_clicar = [this](int k) {
+        // Without an open port there is no board to switch: the click does nothing.
+        if (pme_.aberta()) executa(alterna_saida_pme(k, saidas_->ligada(k)));
+    };
+
+    auto* servos = new QGroupBox(QStringLiteral("Servo-motor"), this);
+    auto* grade = new QGridLayout(servos);
+    grade->setVerticalSpacing(2);
+    grade->addWidget(new QLabel(QStringLiteral("Ângulo"), servos), 0, 0, Qt::AlignCenter);
+    for (int n = 1; n <= 5; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        auto* c = new QLineEdit(QStringLiteral("0"), servos);
+        c->setObjectName(n == 1 ? QStringLiteral("txtang") : QStringLiteral("txtang%1").arg(n));
+        c->setFixedWidth(48);
+        c->setAlignment(Qt::AlignRight);
+        auto* b = new QScrollBar(Qt::Horizontal, servos);
+        b->setObjectName(QStringLiteral("hs%1").arg(n));
+        b->setRange(0, 180);
+        b->setSingleStep(3);
+        b->setPageStep(30);
+        b->setTracking(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumWidth(160);
+        auto* s = new QPushButton(QStringLiteral("Servo %1").arg(n), servos);
+        s->setObjectName(QStringLiteral("cmdservo%1").arg(n));
+        s->setFocusPolicy(Qt::NoFocus);
+        grade->addWidget(c, n, 0);
+        grade->addWidget(b, n, 1);
+        grade->addWidget(s, n, 2);
+        caixas_[i] = c;
+        barras_[i] = b;
+        botoes_[i] = s;
+        connect(s, &QPushButton::clicked, this, [this, n] {
+            if (!pme_.aberta()) return;
+            if (const auto v = numero_do_texto(caixa(n)->text().toStdString())) executa(servo_pme(n, *v, true));
+        });
+        connect(b, &QScrollBar::valueChanged, this, [this, n](int valor) {
+            caixa(n)->setText(QString::number(valor));
+            if (pme_.aberta()) executa(servo_pme(n, valor, false));
+        });
+    }
+
+    auto* porta = new QGridLayout;
+    porta->addWidget(cmbporta_, 0, 0);
+    porta->addWidget(cmdok9_, 0, 1);
+    porta->addWidget(lblporta_selecionada_, 1, 0, 1, 2);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(estado_, 0, Qt::AlignBottom);
+    topo->addStretch(1);
+    topo->addLayout(porta);
+    auto* entradas = new QHBoxLayout;
+    entradas->addWidget(digitais_, 0, Qt::AlignTop);
+    entradas->addWidget(analogicas_);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(saidas_);
+    direita->addWidget(servos);
+    direita->addStretch(1);
+    auto* meio = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(placa_);
+    esquerda->addLayout(entradas);
+    meio->addLayout(esquerda);
+    meio->addLayout(direita);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addLayout(topo);
+    tudo->addLayout(meio);
+    setFixedSize(sizeHint());
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+void JanelaPme::falha_conexao() {
+    auto* caixa_msg = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                      QStringLiteral("Falha na conexão.\nReinicie a placa PME e tente novamente."),
+                                      QMessageBox::Ok, this);
+    caixa_msg->setAttribute(Qt::WA_DeleteOnClose);
+    caixa_msg->open();
+}
+
+void JanelaPme::conecta() {
+    quadros_.stop();
+    if (pme_.aberta()) pme_.fecha();
+    const std::string& porta = modelo_.escolha().porta_serial;
+    if (!porta.empty()) {
+        try {
+            pme_.abre(porta);
+        } catch (const placas::FalhaPlaca&) {
+            // The frame timer starts all the same: it reads nothing until a port is open.
+            falha_conexao();
+        }
+    }
+    quadros_.start(20);
+}
+
+void JanelaPme::le_quadros() {
+    if (!pme_.tique()) return;
+    if (!conectada_) {
+        conectada_ = true;
+        cmdok9_->setText(texto_desconectar);
+        cmbporta_->setEnabled(false);
+        sequencia_.faz([this] {
+            estado_->mostra(cor::laranja, QStringLiteral(" Plataforma conectada"));
+            painel_.energia = true;
+            painel_.reset = false;
+            atualiza_placa();
+        });
+        agenda_animacao(sequencia_, [this](const LedsAcesos& leds) {
+            painel_.leds = leds;
+            atualiza_placa();
+        });
+    }
+    const placas::LeiturasPme& l = pme_.leituras();
+    for (int k = 0; k < 6; ++k) analogicas_->mostra(k, QString::number(l[static_cast<std::size_t>(4 + k)]));
+    for (int k = 0; k < 4; ++k) {
+        digitais_->mostra(k, QString::number(l[static_cast<std::size_t>(k)]));
+        painel_.marcas[static_cast<std::size_t>(k)] = l[static_cast<std::size_t>(k)] == 0;
+    }
+    atualiza_placa();
+}
+
+void JanelaPme::desconecta() {
+    quadros_.stop();
+    sequencia_.faz([this] {
+        for (int k = 0; k < 8; ++k) saidas_->pinta(k, false);
+        for (int k = 0; k < 6; ++k) analogicas_->mostra(k, {});
+        for (int k = 0; k < 4; ++k) digitais_->mostra(k, {});
+        painel_.leds = {};
+        painel_.energia = false;
+        atualiza_placa();
+        for (int k = 0; k < 8; ++k) pme_.envia(placas::mensagem_saida(k, false));
+        estado_->mostra(cor::vermelho_escuro, QStringLiteral(" Plataforma desconectada"));
+        cmdok9_->setText(texto_conectar);
+        conectada_ = false;
+        pme_.fecha();
+        cmbporta_->setEnabled(true);
+    });
+}
+
+void JanelaPme::executa(const Efeitos& efeitos) {
+    for (const Efeito& e : efeitos) {
+        if (e.tipo == Efeito::Tipo::Espera)
+            sequencia_.espera(e.numero);
+        else
+            sequencia_.faz([this, e] { aplica(e); });
+    }
+}
+
+void JanelaPme::aplica(const Efeito& e) {
+    switch (e.tipo) {
+    case Efeito::Tipo::Mensagem: pme_.envia(e.texto); break;
+    case Efeito::Tipo::Led:
+        painel_.leds[static_cast<std::size_t>(e.numero)] = e.ligado;
+        atualiza_placa();
+        break;
+    case Efeito::Tipo::Saida: saidas_->pinta(e.numero, e.ligado); break;
+    case Efeito::Tipo::Barra: {
+        const QSignalBlocker bloqueio(barra(e.numero));
+        barra(e.numero)->setValue(e.valor);
+        break;
+    }
+    case Efeito::Tipo::Envia:
+    case Efeito::Tipo::Espera:
+    case Efeito::Tipo::Caixa: break;
+    }
+}
+
+void JanelaPme::closeEvent(QCloseEvent* evento) {
+    if (pode_fechar_) {
+        evento->accept();
+        return;
+    }
+    // The reset marker for a second; the port is let go at once, after what is still to be sent.
+    evento->ignore();
+    if (fechando_) return;
+    fechando_ = true;
+    sequencia_.faz([this] {
+        quadros_.stop();
+        pme_.fecha();
+        painel_.reset = true;
+        atualiza_placa();
+    });
+    sequencia_.espera(espera_reset_ms);
+    sequencia_.faz([this] {
+        pode_fechar_ = true;
+        close();
+    });
+}
+
+}  // namespace zelvo::monitores
