@@ -8,6 +8,7 @@
 #include "expressoes/contexto.h"
 #include "expressoes/erros.h"
 #include "expressoes/texto.h"
+#include "placas/placas.h"
 
 namespace zelvo {
 
@@ -40,18 +41,20 @@ void armazena_pme(Contexto& contexto, const Localizacao& alvo, std::string_view 
     exige_tipo(alvo, tipo_numerico, 27);
     // Another ending stores nothing and reports nothing.
     if (const int k = indice_leitura_pme(direita); k >= 0)
-        armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.leituras_pme[static_cast<std::size_t>(k)]));
+        armazena_numero(contexto, alvo, Decimal::de_inteiro(leitura_pme(contexto, k)));
 }
 
 void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::string_view direita,
-                          std::size_t tamanho_palavra, int maximo, std::size_t base, int codigo) {
+                          std::size_t tamanho_palavra, int maximo, bool analogica, int codigo) {
     exige_tipo(alvo, tipo_numerico, 27);
     const std::string canal(apara(direita.substr(tamanho_palavra)));
     if (canal.empty()) falha(7);
     const Decimal n = visao_numerica(canal);
     const auto inteiro = n.inteiro32_par();
     if (!n.inteiro() || !inteiro || *inteiro < 1 || *inteiro > maximo) falha(codigo);
-    armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.relatorio_hxp[base + static_cast<std::size_t>(*inteiro)]));
+    int valor = 0;
+    if (contexto.placas) valor = analogica ? contexto.placas->analogica(*inteiro) : contexto.placas->digital(*inteiro);
+    armazena_numero(contexto, alvo, Decimal::de_inteiro(valor));
 }
 
 void funcao_parte(Contexto& contexto, const Localizacao& alvo, const std::string& direita) {
@@ -170,11 +173,11 @@ std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& fo
     const std::string& d = forma.direita;
     switch (forma.forma) {
     case F::Pme: armazena_pme(contexto, alvo, d); break;
-    case F::Analogica: armazena_entrada_hxp(contexto, alvo, d, 9, 3, 1, 77); break;
-    case F::Digital: armazena_entrada_hxp(contexto, alvo, d, 7, 4, 4, 78); break;
+    case F::Analogica: armazena_entrada_hxp(contexto, alvo, d, 9, 3, true, 77); break;
+    case F::Digital: armazena_entrada_hxp(contexto, alvo, d, 7, 4, false, 78); break;
     case F::EstadoUsb:
         exige_tipo(alvo, tipo_numerico, 27);
-        armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.placa_conectada));
+        armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.placas ? contexto.placas->estado_usb() : 0));
         break;
     case F::Hoje: {
         exige_tipo(alvo, tipo_caractere, 18);

@@ -64,7 +64,7 @@ ValorComparado valor_operando_se(Contexto& contexto, const OperandoCondicao& o, 
     case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = Xdec(o.texto); return v;
     case OperandoCondicao::Forma::Pme:
         v.tipo = tipo_numerico;
-        v.numero = o.pme >= 0 ? Decimal::de_inteiro(contexto.leituras_pme[static_cast<std::size_t>(o.pme)]) : anterior;
+        v.numero = o.pme >= 0 ? Decimal::de_inteiro(leitura_pme(contexto, o.pme)) : anterior;
         return v;
     case OperandoCondicao::Forma::Nome: {
         const Localizacao local = localiza_ou(contexto, o.texto, erro::nao_declarada);

@@ -2,6 +2,7 @@
 #include "expressoes/contexto.h"
 
 #include "expressoes/avaliador.h"
+#include "placas/placas.h"
 
 namespace zelvo {
 
@@ -21,6 +22,10 @@ int indice_leitura_pme(std::string_view nome) {
     for (int k = 0; k < 10; ++k)
         if (finais[k] == fim) return k;
     return -1;
+}
+
+int leitura_pme(const Contexto& contexto, int indice) {
+    return contexto.placas ? contexto.placas->leitura_pme(indice) : 0;
 }
 
 Contexto::Contexto() { prepara(); }

@@ -16,6 +16,9 @@
 
 namespace zelvo {
 
+namespace placas {
+class Placas;
+}
 class ExpressaoCompilada;
 
 // The one pseudo-random sequence of the interpreter (seeded once by the host).
@@ -74,10 +77,9 @@ public:
     std::array<BotaoComando, max_botoes + 1> botoes{};
     int qtd_botoes = 0;
 
-    // Board readings kept up to date by the board statements.
-    std::array<int, 10> leituras_pme{};           // D1 D2 D3 D4 A0 A1 A2 A3 A4 A5
-    std::array<std::uint8_t, 9> relatorio_hxp{};  // last input report of the HXP board
-    int placa_conectada = 0;
+    // The boards of the run, whose readings PME_xx, ANALOGICA, DIGITAL and ESTADO_USB give;
+    // none reads as 0.
+    const placas::Placas* placas = nullptr;
 
     bool fim_de_arquivo = false;
 
@@ -94,5 +96,8 @@ public:
 private:
     std::unordered_map<std::string, std::unique_ptr<ExpressaoCompilada>> compiladas_;
 };
+
+// PME reading 0..9 (D1 … A5) of the run's boards; 0 without boards.
+int leitura_pme(const Contexto& contexto, int indice);
 
 }  // namespace zelvo

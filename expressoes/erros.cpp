@@ -84,7 +84,8 @@ constexpr std::array<Entrada, 80> catalogo = {{
     {"Chamada de SUBROTINA dentro de estrutura de repetição."_cp, false},
     {"Fim de Subrotina impróprio."_cp, false},
     {"Atribuição de dado caracter à variável numérica."_cp, false},
-    {"Erro de Run-Time."_cp, false},
+    // The detail of a run-time failure says what to do, when there is something to do.
+    {"Erro de Run-Time."_cp, true},
     {"Algoritmo não encontrado: "_cp, true},
     {"Excesso de arranjos."_cp, false},
     {"Dimensão inválida (menor que 1 ou maior que 100)."_cp, false},

@@ -384,7 +384,7 @@ void Interpretador::escreva_comando(const Decodificada& d, bool mesma_linha) {
         case ItemEscreva::Forma::LiteralAberto: falha(11);
         case ItemEscreva::Forma::Expressao: texto = item.expressao->avalia(contexto_).texto_aparado(); break;
         case ItemEscreva::Forma::Pme:
-            texto = item.pme >= 0 ? std::to_string(contexto_.leituras_pme[static_cast<std::size_t>(item.pme)]) : item.texto;
+            texto = item.pme >= 0 ? std::to_string(leitura_pme(contexto_, item.pme)) : item.texto;
             break;
         case ItemEscreva::Forma::Nome: {
             const Localizacao local = item.nome.localiza(contexto_, erro::nao_declarada);

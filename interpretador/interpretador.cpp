@@ -110,11 +110,16 @@ Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Ho
       area_grafica_(superficies.grafica),
       objetos_tela_(superficies.objetos),
       hospedeiro_(hospedeiro),
+      placas_(std::make_unique<placas::Placas>(hospedeiro.biblioteca_hid(), hospedeiro.porta_pme(),
+                                               [&hospedeiro](int ms) { hospedeiro.pausa_placa(ms); })),
       grafico_(area_grafica_) {
+    contexto_.placas = placas_.get();
     contexto_.gerador = &gerador;
     contexto_.hospedeiro = &hospedeiro;
     contexto_.texto_da_caixa = [this](int slot) { return objetos_tela_.texto_caixa(slot); };
     e_.cor_desenho = cor_da_paleta(0);
+    // The execution window is built: a board attached now is announced as plugged.
+    placas_->conecta();
 }
 
 Interpretador::~Interpretador() { termina(Espera::Encerrada, false); }
@@ -425,9 +430,7 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     case C::Som: som(d); break;
 
     case C::Ative:
-    case C::Desative:
-        // The board polling modes come with the boards.
-        falha(erro::run_time);
+    case C::Desative: ative(d); break;
     case C::Declare:
         if (e_.secao > 1) falha(4);
         declare(d);
@@ -526,6 +529,8 @@ void Interpretador::termina(Espera fim, bool avisa_hospedeiro) {
     if (terminada(espera_)) return;
     espera_ = fim;
     fecha_recursos();
+    // The window's closing steps: command 24 to an attached HXP board, the serial port closed.
+    placas_->encerra();
     if (avisa_hospedeiro) hospedeiro_.encerra_execucao();
 }
 

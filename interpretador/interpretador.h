@@ -26,6 +26,7 @@
 #include "expressoes/condicoes.h"
 #include "expressoes/contexto.h"
 #include "interpretador/linhas.h"
+#include "placas/placas.h"
 #include "plataforma/hospedeiro.h"
 #include "plataforma/superficies.h"
 #include "servicos/grafico.h"
@@ -108,6 +109,8 @@ public:
     unsigned linhas_percorridas() const { return linhas_percorridas_; }
 
     Contexto& contexto() { return contexto_; }
+    // The boards of this execution window: a host ticks them, the board panel shows them.
+    placas::Placas& placas() { return *placas_; }
     // The window's coordinate label reads the graphics state.
     const Grafico& grafico() const { return grafico_; }
     plataforma::ObjetosTela& objetos_tela() { return objetos_tela_; }
@@ -216,6 +219,8 @@ private:
     void som(const Decodificada& d);
     void comandos_graficos(const Decodificada& d);
     void comandos_placa(const Decodificada& d);
+    void ative(const Decodificada& d);
+    void cor_botao(const Decodificada& d);
     void declara_objeto(const Decodificada& d);
     void ativa_caixa();
     void ativa_botao();
@@ -236,6 +241,9 @@ private:
     plataforma::AreaGrafica& area_grafica_;
     plataforma::ObjetosTela& objetos_tela_;
     plataforma::Hospedeiro& hospedeiro_;
+    // Built with the run (the execution window) and kept across CHAME: the port ABRA_PME opened
+    // and the readings stay; `termina` ends them.
+    std::unique_ptr<placas::Placas> placas_;
     Contexto contexto_;
     Grafico grafico_;
 

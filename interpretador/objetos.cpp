@@ -10,9 +10,7 @@
 
 namespace zelvo {
 
-void Interpretador::comandos_placa(const Decodificada& d) {
-    // The boards come with their own statements; CORBOTAO colours a screen object.
-    if (d.palavra_chave != "CORBOTAO" && d.palavra_chave != "CORBOTÃO"_cp) falha(erro::run_time);
+void Interpretador::cor_botao(const Decodificada& d) {
     const auto virgula = d.argumento.find(',');
     if (virgula == std::string::npos) falha(23);
     const std::string_view nome = apara(std::string_view(d.argumento).substr(0, virgula));

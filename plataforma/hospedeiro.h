@@ -8,6 +8,8 @@
 namespace zelvo::plataforma {
 
 class Impressora;
+class BibliotecaHid;
+class PortaSerial;
 
 // The three texts of the error panel, and what they are made of.
 struct RelatorioErro {
@@ -56,6 +58,17 @@ public:
     virtual Data hoje() = 0;
     // The printer of IMPRIMA and the other printing statements; null when there is none.
     virtual Impressora* impressora() { return nullptr; }
+
+    // The boards. The run takes the HID layer and the serial port when it is built and keeps
+    // them to its end; null means none (no HXP board is ever attached, no port opens).
+    virtual BibliotecaHid* biblioteca_hid() { return nullptr; }
+    virtual PortaSerial* porta_pme() { return nullptr; }
+    // The serial port chosen for ABRA_PME (porta_serial); empty when none was chosen.
+    virtual std::string porta_escolhida() { return {}; }
+    // The servo statements' pauses (100 ms each): a host where time does not pass returns at once.
+    virtual void pausa_placa(int /*milissegundos*/) {}
+    // MOSTRA_PLACA: the board panel shows beside the execution window.
+    virtual void mostra_placa() {}
 };
 
 }  // namespace zelvo::plataforma

@@ -13,8 +13,11 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include "editor/estruturacao.h"
 #include "imagem_janela.h"
+#include "placas_exec.h"
 #include "interpretador/conducao.h"
 #include "plataforma/codificacao.h"
 #include "plataforma/memoria/superficies_memoria.h"
@@ -84,6 +87,8 @@ void ao_alarme(int) {
 
 class HospedeiroExec : public zelvo::plataforma::Hospedeiro {
 public:
+    explicit HospedeiroExec(zelvo::PlacasExec& placas) : placas_(placas) {}
+    void define_interpretador(zelvo::Interpretador* interpretador) { interpretador_ = interpretador; }
     void relata_erro(const zelvo::plataforma::RelatorioErro& relatorio) override { relatorio_ = relatorio; }
     zelvo::plataforma::Data hoje() override {
         const std::time_t agora = std::time(nullptr);
@@ -94,7 +99,16 @@ public:
     zelvo::plataforma::Impressora* impressora() override { return impressora_.get(); }
     const std::optional<zelvo::plataforma::RelatorioErro>& relatorio() const { return relatorio_; }
 
+    zelvo::plataforma::BibliotecaHid* biblioteca_hid() override { return placas_.biblioteca_hid(); }
+    zelvo::plataforma::PortaSerial* porta_pme() override { return placas_.porta_pme(); }
+    std::string porta_escolhida() override { return placas_.porta_escolhida(); }
+    void antes_de_esperar() override {
+        if (interpretador_) placas_.antes_de_esperar(interpretador_->placas());
+    }
+
 private:
+    zelvo::PlacasExec& placas_;
+    zelvo::Interpretador* interpretador_ = nullptr;
     std::optional<zelvo::plataforma::RelatorioErro> relatorio_;
     std::unique_ptr<zelvo::plataforma::Impressora> impressora_ =
         zelvo::plataforma::cria_impressora(zelvo::plataforma::SemEscolha::Nenhuma);
@@ -238,11 +252,20 @@ int main(int argc, char** argv) {
     const auto lido = zelvo::plataforma::le_programa(programa);
     if (recusa(lido, programa)) return saida_uso;
 
+    // The boards: their log files are created empty now, before the run starts.
+    zelvo::PlacasExec placas;
+    if (!placas.erro().empty()) {
+        std::fprintf(stderr, "zelvo-exec: %s\n", placas.erro().c_str());
+        return saida_uso;
+    }
     zelvo::plataforma::SuperficiesMemoria superficies;
-    // Qt starts only for the picture: a plain run stays quick to start.
+    // Qt starts only for the picture or a real serial port: a plain run stays quick to start.
     std::unique_ptr<zelvo::ImagemJanela> imagem;
     if (!png.empty()) imagem = std::make_unique<zelvo::ImagemJanela>();
-    HospedeiroExec hospedeiro;
+    int argc_qt = 1;
+    std::unique_ptr<QCoreApplication> aplicacao;
+    if (placas.porta_real() && !QCoreApplication::instance()) aplicacao = std::make_unique<QCoreApplication>(argc_qt, argv);
+    HospedeiroExec hospedeiro(placas);
     zelvo::GeradorAleatorio gerador(static_cast<std::uint64_t>(std::time(nullptr)) ^
                                     (static_cast<std::uint64_t>(::getpid()) << 32));
     zelvo::Interpretador interpretador(
@@ -251,6 +274,8 @@ int main(int argc, char** argv) {
     interpretador.define_programa(lido.texto,
                                   std::filesystem::absolute(programa).parent_path());
     interpretador.define_passo_a_passo(passo);
+    hospedeiro.define_interpretador(&interpretador);
+    placas.janela_construida();
 
     if (segundos > 0) {
         interpretador_ativo = &interpretador;

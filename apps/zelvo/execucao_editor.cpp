@@ -23,6 +23,7 @@ void ExecucaoEditor::executa(const QString& texto, bool passo) {
     configuracao.tamanho_fonte_execucao = editor_.tamanho_fonte_execucao();
     configuracao.passo_a_passo = passo;
     if (!passo) configuracao.pontos_parada = editor_.pontos_parada();
+    configuracao.porta_serial = editor_.escolha_porta().porta_serial;
     relatorio_.reset();
     // A window of its own, not a child of the editor: minimising the editor must not take it along.
     janela_ = new JanelaExecucao(editor::para_cp1252(texto),

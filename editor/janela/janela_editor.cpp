@@ -38,6 +38,8 @@
 #include "editor/linha_de_comando.h"
 #include "editor/posicao_cursor.h"
 #include "expressoes/texto.h"
+#include "placas/janela/janela_portas.h"
+#include "plataforma/qt/lista_portas_qt.h"
 #include "plataforma/programa.h"
 #include "plataforma/qt/pastas.h"
 
@@ -280,7 +282,7 @@ void JanelaEditor::monta_menus() {
             });
     ferr->addSeparator();
     connect(acao(ferr, "mnportas", QStringLiteral("Porta serial: nenhuma selecionada")), &QAction::triggered, this,
-            [this] { ainda_nao(QStringLiteral("Porta serial")); });
+            &JanelaEditor::portas);
     ferr->addSeparator();
     connect(acao(ferr, "mnHXP", QStringLiteral("Plataforma Zelvo Experimental (HXP) - Conexão HID")),
             &QAction::triggered, this, [this] { inicia_monitor(QStringLiteral("hidmonitor")); });
@@ -335,9 +337,20 @@ void JanelaEditor::programas_exemplos() {
     exemplos_->activateWindow();
 }
 
-void JanelaEditor::ainda_nao(const QString& titulo) {
-    dialogos_->mensagem(this, Dialogos::Tipo::Informacao, titulo,
-                        QStringLiteral("Esta ferramenta ainda não está disponível nesta versão do Zelvo."));
+void JanelaEditor::portas() {
+    // Listing the ports may take a moment: the busy pointer until the window is there.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* janela = new placas::JanelaPortas(plataforma::portas_seriais(), escolha_porta_,
+                                            [this](const placas::EscolhaPorta& escolha) {
+                                                escolha_porta_ = escolha;
+                                                if (QAction* item = findChild<QAction*>(QStringLiteral("mnportas")))
+                                                    item->setText(QString::fromStdString(placas::texto_da_escolha(escolha)));
+                                            },
+                                            this);
+    // An opening that finds no earlier choice may make one (the displayed entry).
+    escolha_porta_ = janela->modelo().escolha();
+    janela->show();
+    QApplication::restoreOverrideCursor();
 }
 
 void JanelaEditor::inicia_monitor(const QString& programa) {

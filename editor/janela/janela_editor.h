@@ -11,6 +11,7 @@
 #include "editor/estado_editor.h"
 #include "editor/estruturacao.h"
 #include "editor/janela/dialogos.h"
+#include "placas/lista_portas.h"
 #include "plataforma/hospedeiro.h"
 #include "plataforma/programa.h"
 
@@ -49,6 +50,8 @@ public:
     // The lines marked in the gutter (from 1), for a run started with Executar.
     std::vector<int> pontos_parada() const;
     int margem() const { return margem_; }
+    // The PME board's serial port chosen in the port window; it lasts until zelvo ends.
+    const placas::EscolhaPorta& escolha_porta() const { return escolha_porta_; }
     AreaTexto* area_texto() const { return area_; }
     PainelErro* painel_erro() const { return painel_; }
     QLabel* status() const { return status_; }
@@ -94,7 +97,8 @@ private:
     void monta_menus();
     void monta_barra();
     QAction* acao(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {});
-    void ainda_nao(const QString& titulo);
+    // mnportas: the serial port window, listing the system's ports and the virtual boards.
+    void portas();
     void inicia_monitor(const QString& programa);
     void escolhe_fontes();
 
@@ -134,6 +138,7 @@ private:
     QList<QAction*> acoes_barra_;
 
     int margem_ = 3;
+    placas::EscolhaPorta escolha_porta_;
     int tamanho_fonte_execucao_ = 14;
     QString fonte_execucao_;
     std::size_t inicio_busca_ = 0;

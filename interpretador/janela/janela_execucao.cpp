@@ -20,6 +20,7 @@
 #include "interpretador/janela/icone_inicio.h"
 #include "interpretador/janela/janela_variaveis.h"
 #include "interpretador/janela/painel_fim.h"
+#include "interpretador/janela/placas_janela.h"
 #include "interpretador/janela/superficie_execucao.h"
 #include "interpretador/janela/teclas.h"
 #include "plataforma/codificacao.h"
@@ -73,7 +74,10 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     superficie_ = new SuperficieExecucao(fonte_, this);
     setFixedSize(superficie_->size());
 
+    porta_serial_ = configuracao.porta_serial;
+    placas_ = std::make_unique<PlacasJanela>(this);
     interpretador_ = std::make_unique<Interpretador>(superficie_->superficies(), *this, gerador_);
+    placas_->acompanha(interpretador_->placas());
     interpretador_->define_programa(std::move(programa), std::move(pasta));
     interpretador_->define_passo_a_passo(passo_a_passo_);
     interpretador_->define_pontos_parada(configuracao.pontos_parada);
@@ -280,6 +284,7 @@ void JanelaExecucao::closeEvent(QCloseEvent* evento) {
     continuacao_.stop();
     pendentes_.clear();
     if (tom_) tom_->para();
+    placas_->encerra();
     if (variaveis_) variaveis_->close();
     const bool ja_fechada = fechada_;
     fechada_ = fechamento_agendado_ = true;
@@ -289,7 +294,10 @@ void JanelaExecucao::closeEvent(QCloseEvent* evento) {
     if (!ja_fechada) Q_EMIT execucao_encerrada();
 }
 
-void JanelaExecucao::libera_execucao() { interpretador_.reset(); }
+void JanelaExecucao::libera_execucao() {
+    placas_->encerra();
+    interpretador_.reset();
+}
 
 bool JanelaExecucao::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == rotulo_inicio_ || objeto == imagem1_ || objeto == imagem2_) {
@@ -398,6 +406,15 @@ plataforma::Impressora* JanelaExecucao::impressora() {
         impressora_ = plataforma::cria_impressora(plataforma::SemEscolha::PadraoOuPdf, {}, fonte_.family().toStdString());
     return impressora_.get();
 }
+
+plataforma::BibliotecaHid* JanelaExecucao::biblioteca_hid() { return &placas_->biblioteca_hid(); }
+
+plataforma::PortaSerial* JanelaExecucao::porta_pme() { return &placas_->porta(); }
+
+// The servo statements block the window for their pauses, as the board expects them in a row.
+void JanelaExecucao::pausa_placa(int milissegundos) { QThread::msleep(static_cast<unsigned long>(milissegundos)); }
+
+void JanelaExecucao::mostra_placa() { placas_->mostra_painel(); }
 
 bool JanelaExecucao::deve_ceder() { return desde_o_laco_.elapsed() >= fatia_ms; }
 

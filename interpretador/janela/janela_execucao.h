@@ -28,6 +28,7 @@ class Tom;
 }
 class JanelaVariaveis;
 class PainelFim;
+class PlacasJanela;
 class SuperficieExecucao;
 
 // The editor's settings that a run takes with it.
@@ -36,6 +37,7 @@ struct ConfiguracaoExecucao {
     int tamanho_fonte_execucao = 14;  // the window draws at this size minus 2
     bool passo_a_passo = false;
     std::vector<int> pontos_parada;  // source line numbers where the run turns to step mode
+    std::string porta_serial;        // the PME board's port chosen in the editor (empty: none)
 };
 
 class JanelaExecucao : public QWidget, public plataforma::Hospedeiro {
@@ -72,6 +74,12 @@ public:
     plataforma::Data hoje() override;
     void execucao_preparada() override;
     plataforma::Impressora* impressora() override;
+    plataforma::BibliotecaHid* biblioteca_hid() override;
+    plataforma::PortaSerial* porta_pme() override;
+    std::string porta_escolhida() override { return porta_serial_; }
+    void pausa_placa(int milissegundos) override;
+    void mostra_placa() override;
+    PlacasJanela* placas() const { return placas_.get(); }
 
 Q_SIGNALS:
     // The run stopped with an error report; the window closes right after.
@@ -118,8 +126,11 @@ private:
     bool passo_a_passo_ = false;
     SuperficieExecucao* superficie_ = nullptr;
     GeradorAleatorio gerador_;
-    // Declared before the run: the run's end (its destructor) may still hand a document over.
+    // Declared before the run: the run's end (its destructor) may still hand a document over,
+    // and send the HXP board its closing command.
     std::unique_ptr<plataforma::Impressora> impressora_;
+    std::string porta_serial_;
+    std::unique_ptr<PlacasJanela> placas_;
     std::unique_ptr<Interpretador> interpretador_;
 
     QLabel* rotulo_inicio_ = nullptr;

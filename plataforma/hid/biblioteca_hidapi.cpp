@@ -9,6 +9,16 @@
 
 namespace zelvo::plataforma {
 
+BufferHid relatorio_lido(const unsigned char* dados, int lidos) {
+    BufferHid b{};
+    if (lidos <= 8) {
+        for (int k = 0; k < lidos; ++k) b[static_cast<std::size_t>(k) + 1] = dados[k];
+    } else {
+        for (std::size_t k = 0; k < b.size(); ++k) b[k] = dados[k];
+    }
+    return b;
+}
+
 BibliotecaHidapi::BibliotecaHidapi() { iniciada_ = hid_init() == 0; }
 
 BibliotecaHidapi::~BibliotecaHidapi() {
@@ -76,15 +86,7 @@ void BibliotecaHidapi::le_pendentes() {
         if (!d.notifica || !d.aberto) continue;
         unsigned char dados[65];
         for (int lidos; (lidos = hid_read_timeout(d.aberto, dados, sizeof dados, 0)) > 0;) {
-            BufferHid b{};
-            // A device without numbered reports sends eight bytes, and hidapi hands them over
-            // without the report ID: put it back where the report layout has it.
-            if (lidos <= 8) {
-                for (int k = 0; k < lidos; ++k) b[static_cast<std::size_t>(k) + 1] = dados[k];
-            } else {
-                for (std::size_t k = 0; k < b.size(); ++k) b[k] = dados[k];
-            }
-            d.relatorios.push_back(b);
+            d.relatorios.push_back(relatorio_lido(dados, lidos));
             if (ouvinte_) avisos_.emplace_back(AvisoHid::Leitura, alca);
         }
     }

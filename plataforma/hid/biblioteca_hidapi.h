@@ -16,6 +16,11 @@ struct hid_device_;
 
 namespace zelvo::plataforma {
 
+// The report as the layer hands it on (report ID, then eight bytes) from what hid_read gave:
+// a device without numbered reports sends eight bytes, and hidapi passes them on without the
+// report ID, so it is put back in front.
+BufferHid relatorio_lido(const unsigned char* dados, int lidos);
+
 class BibliotecaHidapi : public BibliotecaHid {
 public:
     BibliotecaHidapi();

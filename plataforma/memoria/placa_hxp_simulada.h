@@ -37,6 +37,8 @@ public:
     // Plugging queues notifications 1 and 3, unplugging 2 and 3 (when connected).
     void aplica(const EstadoHxpSimulada& estado);
     const EstadoHxpSimulada& estado() const { return estado_; }
+    // False when a log file was asked for and could not be created.
+    bool registrando() const { return registro_.is_open(); }
     // Called whenever a notification is queued (a window host schedules entrega_avisos).
     std::function<void()> ao_enfileirar;
 

@@ -44,6 +44,8 @@ private:
 class PortaRegistrada : public PortaSerial {
 public:
     PortaRegistrada(std::unique_ptr<PortaSerial> porta, const std::filesystem::path& registro);
+    // False when the log file could not be created.
+    bool registrando() const { return registro_.is_open(); }
 
     AberturaPorta abre(const std::string& nome) override { return porta_->abre(nome); }
     bool aberta() const override { return porta_->aberta(); }

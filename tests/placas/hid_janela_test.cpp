@@ -67,6 +67,16 @@ TEST(BibliotecaHidapi, SemPlacaNadaFalha) {
     hxp.encerra();
 }
 
+TEST(BibliotecaHidapi, RelatorioSemIdGanhaOIdNaFrente) {
+    const unsigned char oito[] = {0, 10, 20, 30, 1, 0, 1, 0};
+    EXPECT_EQ(plataforma::relatorio_lido(oito, 8), (plataforma::BufferHid{0, 0, 10, 20, 30, 1, 0, 1, 0}));
+    const unsigned char nove[] = {0, 0, 10, 20, 30, 1, 0, 1, 0};
+    EXPECT_EQ(plataforma::relatorio_lido(nove, 9), (plataforma::BufferHid{0, 0, 10, 20, 30, 1, 0, 1, 0}));
+    // A short report fills what it has; the rest reads 0.
+    const unsigned char tres[] = {0, 7, 8};
+    EXPECT_EQ(plataforma::relatorio_lido(tres, 3), (plataforma::BufferHid{0, 0, 7, 8, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace zelvo::placas
 

@@ -10,6 +10,13 @@
 #                 names a .txt file); absent: the run has no printer
 #   NOME.png      the picture of the window as the run left it (zelvo-exec --png), compared
 #                 with ImageMagick's compare (COMPARE): a few pixels may differ, not a figure
+#   Boards (any of these runs the program with the simulated board of its kind):
+#   NOME.pme_entrada  what the PME board sends, one line per serial timer tick (ZELVO_PME_ENTRADA)
+#   NOME.pme_registro the PME messages the program must write, byte for byte (ZELVO_PME_REGISTRO)
+#   NOME.hid_estado   the HXP board's state, one line per wait (ZELVO_HID_ESTADO)
+#   NOME.hid_registro the HXP output reports the program must send, byte for byte
+#                 (ZELVO_HID_REGISTRO)
+#   Without them the board variables are unset: no serial port is chosen, the real HID layer.
 #
 # With ESPERADOS given, the side files are read from that folder instead of the program's.
 # With TRABALHO given, the program's folder is copied there first and the copy is run, so that
@@ -78,6 +85,32 @@ if(EXISTS "${_base}.impressao")
   set(_impressao "${_pasta_execucao}/${_nome}.impresso.txt")
   file(REMOVE "${_impressao}")
   set(_ambiente "ZELVO_IMPRESSORA=${_impressao}")
+endif()
+
+# Boards: the simulated ones, fed and logged through the files beside the program.
+list(APPEND _ambiente --unset=ZELVO_PME --unset=ZELVO_PME_REGISTRO --unset=ZELVO_PME_ENTRADA
+  --unset=ZELVO_HID --unset=ZELVO_HID_REGISTRO --unset=ZELVO_HID_ESTADO)
+set(_registro_pme "")
+set(_registro_hid "")
+if(EXISTS "${_base}.pme_entrada" OR EXISTS "${_base}.pme_registro")
+  list(APPEND _ambiente ZELVO_PME=simulada)
+endif()
+if(EXISTS "${_base}.pme_entrada")
+  list(APPEND _ambiente "ZELVO_PME_ENTRADA=${_base}.pme_entrada")
+endif()
+if(EXISTS "${_base}.pme_registro")
+  set(_registro_pme "${_pasta_execucao}/${_nome}.pme_obtido")
+  list(APPEND _ambiente "ZELVO_PME_REGISTRO=${_registro_pme}")
+endif()
+if(EXISTS "${_base}.hid_estado" OR EXISTS "${_base}.hid_registro")
+  list(APPEND _ambiente ZELVO_HID=simulada)
+endif()
+if(EXISTS "${_base}.hid_estado")
+  list(APPEND _ambiente "ZELVO_HID_ESTADO=${_base}.hid_estado")
+endif()
+if(EXISTS "${_base}.hid_registro")
+  set(_registro_hid "${_pasta_execucao}/${_nome}.hid_obtido")
+  list(APPEND _ambiente "ZELVO_HID_REGISTRO=${_registro_hid}")
 endif()
 
 set(_figura "")
@@ -178,6 +211,28 @@ if(NOT _impressao STREQUAL "")
     string(APPEND _relato "== impressão difere (hexadecimal) ==\n  esperada: ${_impresso_esperado}\n  obtida:   ${_impresso}\n")
   endif()
 endif()
+
+# Board logs, byte for byte.
+foreach(_tipo pme hid)
+  if(NOT _registro_${_tipo} STREQUAL "")
+    file(READ "${_base}.${_tipo}_registro" _log_esperado HEX)
+    set(_log "")
+    if(EXISTS "${_registro_${_tipo}}")
+      file(READ "${_registro_${_tipo}}" _log HEX)
+    endif()
+    if(NOT _log STREQUAL _log_esperado)
+      set(_falhou TRUE)
+      file(READ "${_base}.${_tipo}_registro" _log_esperado)
+      set(_log_texto "")
+      if(EXISTS "${_registro_${_tipo}}")
+        file(READ "${_registro_${_tipo}}" _log_texto)
+      endif()
+      string(APPEND _relato "== registro ${_tipo} difere ==\n")
+      _mostra("esperado" "${_log_esperado}")
+      _mostra("obtido" "${_log_texto}")
+    endif()
+  endif()
+endforeach()
 
 # Pictures: the count of pixels that differ by more than a shade. The picture is painted with
 # a pinned font and without anti-aliased text, so a missing line, circle or word shows as

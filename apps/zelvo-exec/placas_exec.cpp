@@ -1,0 +1,132 @@
+// The boards of zelvo-exec.
+#include "placas_exec.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "placas/placas.h"
+#include "plataforma/hid/biblioteca_hidapi.h"
+#include "plataforma/memoria/porta_pme_simulada.h"
+#include "plataforma/qt/porta_serial_qt.h"
+
+namespace zelvo {
+
+namespace {
+
+std::string variavel(const char* nome) {
+    const char* v = std::getenv(nome);
+    return v ? v : "";
+}
+
+// The lines of a text file, LF or CR LF; none when it cannot be read.
+std::optional<std::vector<std::string>> linhas_de(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::vector<std::string> r;
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        r.push_back(std::move(l));
+    }
+    return r;
+}
+
+}  // namespace
+
+PlacasExec::PlacasExec() {
+    // PME: no port chosen, the simulated board, or a serial device; every message logged.
+    const std::string pme = variavel("ZELVO_PME");
+    if (pme == "simulada") {
+        std::vector<std::string> por_tique;
+        if (const std::string entrada = variavel("ZELVO_PME_ENTRADA"); !entrada.empty()) {
+            const auto lidas = plataforma::le_entradas_pme(entrada);
+            if (!lidas) {
+                erro_ = "não foi possível ler ZELVO_PME_ENTRADA: " + entrada;
+                return;
+            }
+            por_tique = *lidas;
+        }
+        porta_ = std::make_unique<plataforma::PortaPmeSimulada>(std::move(por_tique));
+    } else {
+        porta_real_ = !pme.empty();
+        porta_ = std::make_unique<plataforma::PortaSerialQt>();
+    }
+    porta_escolhida_ = pme;
+    if (const std::string registro = variavel("ZELVO_PME_REGISTRO"); !registro.empty()) {
+        auto registrada = std::make_unique<plataforma::PortaRegistrada>(std::move(porta_), registro);
+        if (!registrada->registrando()) {
+            erro_ = "não foi possível criar ZELVO_PME_REGISTRO: " + registro;
+            return;
+        }
+        porta_ = std::move(registrada);
+    }
+
+    // HXP: hidapi, or the simulated board following ZELVO_HID_ESTADO one line per wait.
+    const std::string registro_hid = variavel("ZELVO_HID_REGISTRO");
+    if (variavel("ZELVO_HID") != "simulada") {
+        if (!registro_hid.empty()) std::ofstream(registro_hid, std::ios::binary | std::ios::trunc);
+        hidapi_ = std::make_unique<plataforma::BibliotecaHidapi>();
+        return;
+    }
+    plataforma::EstadoHxpSimulada inicial;
+    if (const std::string arquivo = variavel("ZELVO_HID_ESTADO"); !arquivo.empty()) {
+        const auto linhas = linhas_de(arquivo);
+        if (!linhas) {
+            erro_ = "não foi possível ler ZELVO_HID_ESTADO: " + arquivo;
+            return;
+        }
+        for (std::size_t k = 0; k < linhas->size(); ++k) {
+            const std::string& l = (*linhas)[k];
+            std::optional<plataforma::EstadoHxpSimulada> estado;
+            if (l.find_first_not_of(" \t") != std::string::npos) {
+                estado = plataforma::le_estado_hxp(l);
+                if (!estado) {
+                    erro_ = "ZELVO_HID_ESTADO, linha " + std::to_string(k + 1) +
+                            ": esperava \"ligada A1 A2 A3 D1 D2 D3 D4\" (valores de 0 a 255) ou \"desligada\"";
+                    return;
+                }
+            }
+            if (k == 0) {
+                if (estado) inicial = *estado;
+            } else {
+                estados_.push_back(estado);
+            }
+        }
+    }
+    simulada_ = std::make_unique<plataforma::PlacaHxpSimulada>(inicial, registro_hid);
+    if (!registro_hid.empty() && !simulada_->registrando()) erro_ = "não foi possível criar ZELVO_HID_REGISTRO: " + registro_hid;
+}
+
+PlacasExec::~PlacasExec() = default;
+
+plataforma::BibliotecaHid* PlacasExec::biblioteca_hid() {
+    if (simulada_) return simulada_.get();
+    return hidapi_.get();
+}
+
+void PlacasExec::janela_construida() {
+    if (plataforma::BibliotecaHid* hid = biblioteca_hid()) hid->entrega_avisos();
+}
+
+void PlacasExec::antes_de_esperar(placas::Placas& placas) {
+    if (simulada_) {
+        if (proximo_estado_ < estados_.size()) {
+            if (const auto& estado = estados_[proximo_estado_]) simulada_->aplica(*estado);
+            ++proximo_estado_;
+        }
+        simulada_->entrega_avisos();
+    } else if (hidapi_) {
+        hidapi_->atualiza_dispositivos();
+        hidapi_->entrega_avisos();
+    }
+    placas.pme().tique();
+    placas.hxp().tique_sondagem();
+    if (simulada_) {
+        simulada_->entrega_avisos();
+    } else if (hidapi_) {
+        hidapi_->le_pendentes();
+        hidapi_->entrega_avisos();
+    }
+}
+
+}  // namespace zelvo

@@ -1,0 +1,5 @@
+ROTINA
+ESCREVA "abrindo"
+ABRA_PME
+ESCREVA "nunca"
+FIMROTINA
