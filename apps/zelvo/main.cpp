@@ -1,6 +1,6 @@
 // zelvo: the editor (after the splash window) on an optional program file, or, with
-// `--executar PROGRAMA.alg [--passo]`, the execution window alone on a program (the run's end
-// closes the program).
+// `--executar [--passo] PROGRAMA.alg` (in any order), the execution window alone on a program
+// (the run's end closes the program).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +34,7 @@ constexpr int saida_uso = 2;
 
 const char* const uso =
     "Uso: zelvo [--sem-abertura] [PROGRAMA.alg]\n"
-    "     zelvo --executar [PROGRAMA.alg] [--passo]\n"
+    "     zelvo --executar [--passo] [PROGRAMA.alg]\n"
     "     zelvo --pastas\n"
     "\n"
     "  PROGRAMA.alg             abre o editor com o programa (sem ele: um programa novo)\n"
@@ -42,6 +42,7 @@ const char* const uso =
     "  --executar PROGRAMA.alg  só a janela de execução com o programa, sem o editor\n"
     "                           (sem PROGRAMA.alg: o exemplo de boas-vindas)\n"
     "  --passo                  com --executar: passo a passo (cada linha espera uma tecla)\n"
+    "                           (as opções valem em qualquer ordem)\n"
     "  --pastas                 mostra onde o Zelvo encontra a ajuda e os exemplos\n"
     "\n"
     "No editor, F9 executa o programa e F8 executa passo a passo; um clique na coluna\n"
@@ -154,10 +155,9 @@ int main(int argc, char** argv) {
     const QStringList argumentos = aplicacao.arguments();
     for (qsizetype i = 1; i < argumentos.size(); ++i) {
         const QString& arg = argumentos[i];
+        // The options come in any order: the words that are no option are the program's path.
         if (arg == QStringLiteral("--executar") && !executar) {
             executar = true;
-            if (i + 1 < argumentos.size() && !argumentos[i + 1].startsWith(QStringLiteral("--")))
-                programa = std::filesystem::path(argumentos[++i].toStdString());
         } else if (arg == QStringLiteral("--passo")) {
             passo = true;
         } else if (arg == QStringLiteral("--sem-abertura")) {
@@ -176,10 +176,7 @@ int main(int argc, char** argv) {
         }
         return abre_editor(aplicacao, caminho.join(QLatin1Char(' ')), com_abertura, relogio);
     }
-    if (!caminho.isEmpty()) {
-        std::fprintf(stderr, "zelvo: argumento inesperado: %s\n%s", caminho.first().toLocal8Bit().constData(), uso);
-        return saida_uso;
-    }
+    if (!caminho.isEmpty()) programa = std::filesystem::path(caminho.join(QLatin1Char(' ')).toStdString());
     // The run's end decides the exit status (an error report is 1), not the last window closing.
     aplicacao.setQuitOnLastWindowClosed(false);
     if (!programa) {

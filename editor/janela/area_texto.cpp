@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "editor/janela/numeros_linha.h"
+#include "plataforma/qt/tecla_virtual.h"
 
 namespace zelvo::editor {
 
@@ -119,32 +120,6 @@ QTextBlock AreaTexto::ultima_visivel() const {
     return bloco;
 }
 
-int AreaTexto::codigo_windows(int tecla_qt) {
-    if (tecla_qt >= Qt::Key_A && tecla_qt <= Qt::Key_Z) return tecla_qt;  // same codes as capitals
-    if (tecla_qt >= Qt::Key_0 && tecla_qt <= Qt::Key_9) return tecla_qt;
-    if (tecla_qt >= Qt::Key_F1 && tecla_qt <= Qt::Key_F12) return 112 + (tecla_qt - Qt::Key_F1);
-    switch (tecla_qt) {
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: return 0;
-    }
-}
-
 bool AreaTexto::event(QEvent* evento) {
     // Ctrl+A is the editor's Abrir, not select-all: let the menu shortcut have it.
     if (evento->type() == QEvent::ShortcutOverride &&
@@ -175,7 +150,7 @@ void AreaTexto::keyPressEvent(QKeyEvent* evento) {
 
 void AreaTexto::keyReleaseEvent(QKeyEvent* evento) {
     QPlainTextEdit::keyReleaseEvent(evento);
-    if (!evento->isAutoRepeat()) emit tecla_solta(codigo_windows(evento->key()));
+    if (!evento->isAutoRepeat()) emit tecla_solta(plataforma::codigo_virtual(evento->key()));
 }
 
 void AreaTexto::mouseReleaseEvent(QMouseEvent* evento) {

@@ -35,11 +35,8 @@ public:
     QTextBlock primeira_visivel() const { return firstVisibleBlock(); }
     QTextBlock ultima_visivel() const;
 
-    // The Windows virtual-key code of a Qt key where the editor's rules tell keys apart
-    // (navigation and F2 to F9, letters, digits, Enter, modifiers); 0 for the rest.
-    static int codigo_windows(int tecla_qt);
-
 Q_SIGNALS:
+    // A key was let go: its Windows virtual-key code (0 for a key the table does not know).
     void tecla_solta(int codigo_windows);
     void mouse_solto();
 

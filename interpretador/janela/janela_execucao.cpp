@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 #include "interpretador/janela/area_grafica_janela.h"
 #include "interpretador/janela/icone_inicio.h"
@@ -327,14 +328,22 @@ void JanelaExecucao::mostra_destaque(bool destacado) {
 }
 
 void JanelaExecucao::mostra_execucao() {
-    if (!titulo_limpo_) {
+    // Empty from the first line on, also after a CHAME that named its program there.
+    if (!titulo_limpo_ || !windowTitle().isEmpty()) {
         titulo_limpo_ = true;
-        setWindowTitle(QString());
+        mostra_titulo(QString());
     }
     if (isMinimized()) showNormal();
 }
 
-void JanelaExecucao::define_titulo(std::string_view titulo) { setWindowTitle(de_cp1252(titulo)); }
+void JanelaExecucao::define_titulo(std::string_view titulo) { mostra_titulo(de_cp1252(titulo)); }
+
+void JanelaExecucao::mostra_titulo(const QString& titulo) {
+    setWindowTitle(titulo);
+    // Given an empty title, Qt shows the application's name ("Zelvo") in the title bar: the
+    // window system gets a blank instead.
+    if (titulo.isEmpty() && windowHandle()) windowHandle()->setTitle(QStringLiteral(" "));
+}
 
 void JanelaExecucao::mostra_painel_fim() {
     timer1_.stop();

@@ -118,6 +118,7 @@ private:
     Espera entrega_pendentes(Espera espera);
     Espera entrega(const Tecla& tecla);
     void mostra_destaque(bool destacado);
+    void mostra_titulo(const QString& titulo);
     void libera_execucao();
     void mostra_variaveis();
 

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "plataforma/codificacao.h"
+#include "plataforma/qt/tecla_virtual.h"
 
 namespace zelvo {
 
@@ -20,21 +21,7 @@ std::optional<unsigned char> byte_do_texto(const QString& texto) {
 }  // namespace
 
 int codigo_tecla_windows(int tecla_qt, const QString& texto) {
-    if (tecla_qt >= Qt::Key_A && tecla_qt <= Qt::Key_Z) return tecla_qt;  // same values as the capitals
-    if (tecla_qt >= Qt::Key_0 && tecla_qt <= Qt::Key_9) return tecla_qt;
-    if (tecla_qt >= Qt::Key_F1 && tecla_qt <= Qt::Key_F12) return 112 + (tecla_qt - Qt::Key_F1);
-    switch (tecla_qt) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: break;
-    }
+    if (const int codigo = plataforma::codigo_virtual(tecla_qt)) return codigo;
     const auto byte = byte_do_texto(texto);
     return byte ? *byte : 0;
 }

@@ -8,9 +8,9 @@
 
 namespace zelvo {
 
-// Key-down code: letters give their capital's code, digits 48..57, Enter 13, Esc 27,
-// Backspace 8, space 32, arrows 37..40, F1..F12 112..123; another key with a character gives
-// the character's Windows-1252 code; 0 when it has neither.
+// Key-down code: the key's Windows virtual-key code where the table has one (letters, digits,
+// Enter, Esc, Tab, Delete, Home, the arrows, F keys, Shift, Ctrl, Alt...); another key with a
+// character gives the character's Windows-1252 code; 0 when it has neither.
 int codigo_tecla_windows(int tecla_qt, const QString& texto);
 
 // Key-press character: Enter 13, Backspace 8, Esc 27, else the typed character in Windows-1252

@@ -33,9 +33,17 @@ confere "exec seta" "linha 2, coluna 10: U+2192" "$exec_bin" "$pasta/seta.alg"
 confere "exec --estruturar seta" "linha 2, coluna 10: U+2192" "$exec_bin" --estruturar "$pasta/seta.alg"
 
 # zelvo --executar also shows a message box, which nobody answers here: the message must reach
-# standard error before it, and nothing may hang before that.
-for programa in fifo.alg seta.alg falta.alg; do
-    QT_QPA_PLATFORM=offscreen timeout 10 "$zelvo_bin" --executar "$pasta/$programa" < /dev/null > /dev/null 2> "$pasta/erro" &
+# standard error before it, and nothing may hang before that. The options come in any order.
+for chamada in "--executar fifo.alg" "--executar seta.alg" "--executar falta.alg" "--executar --passo falta.alg" \
+    "--passo --executar falta.alg" "falta.alg --executar --passo"; do
+    argumentos=()
+    for palavra in $chamada; do
+        case $palavra in
+        --*) argumentos+=("$palavra") ;;
+        *) programa=$palavra; argumentos+=("$pasta/$palavra") ;;
+        esac
+    done
+    QT_QPA_PLATFORM=offscreen timeout 10 "$zelvo_bin" "${argumentos[@]}" < /dev/null > /dev/null 2> "$pasta/erro" &
     pid=$!
     for _ in $(seq 100); do
         grep -q "programa" "$pasta/erro" && break
@@ -48,7 +56,7 @@ for programa in fifo.alg seta.alg falta.alg; do
     seta.alg) esperado="U+2192" ;;
     falta.alg) esperado="Arquivo ou pasta inexistente." ;;
     esac
-    grep -qF -- "$esperado" "$pasta/erro" || falha "zelvo --executar $programa: sem '$esperado' em: $(cat "$pasta/erro")"
+    grep -qF -- "$esperado" "$pasta/erro" || falha "zelvo $chamada: sem '$esperado' em: $(cat "$pasta/erro")"
 done
 
 [ "$falhas" -eq 0 ] && echo "ok"

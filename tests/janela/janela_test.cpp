@@ -85,6 +85,7 @@ private Q_SLOTS:
     void teclas_data();
     void teclas();
     void janela_pronta_e_inicio();
+    void titulo_vazio_tambem_depois_de_chame();
     void receba_com_backspace_e_enter();
     void pausa_espera_uma_tecla();
     void passo_a_passo_uma_linha_por_tecla();
@@ -127,7 +128,22 @@ void JanelaTest::teclas_data() {
     QTest::newRow("cedilha") << int(Qt::Key_Ccedilla) << QString::fromUtf8("ç") << 0xE7 << 0xE7;
     QTest::newRow("euro") << int(Qt::Key_unknown) << QString::fromUtf8("€") << 0x80 << 0x80;
     QTest::newRow("fora do cp1252") << int(Qt::Key_unknown) << QString::fromUtf8("ω") << int('?') << int('?');
-    QTest::newRow("shift") << int(Qt::Key_Shift) << "" << 0 << -1;
+    // Keys that type nothing (or a control character) have their virtual-key codes too.
+    QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << 9 << -1;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << 46 << -1;
+    QTest::newRow("home") << int(Qt::Key_Home) << "" << 36 << -1;
+    QTest::newRow("end") << int(Qt::Key_End) << "" << 35 << -1;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << "" << 33 << -1;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << "" << 34 << -1;
+    QTest::newRow("insert") << int(Qt::Key_Insert) << "" << 45 << -1;
+    QTest::newRow("shift") << int(Qt::Key_Shift) << "" << 16 << -1;
+    QTest::newRow("ctrl") << int(Qt::Key_Control) << "" << 17 << -1;
+    QTest::newRow("alt") << int(Qt::Key_Alt) << "" << 18 << -1;
+    QTest::newRow("caps lock") << int(Qt::Key_CapsLock) << "" << 20 << -1;
+    QTest::newRow("F13") << int(Qt::Key_F13) << "" << 124 << -1;
+    // Punctuation keeps its character's code: its virtual key depends on the layout.
+    QTest::newRow("virgula") << int(Qt::Key_Comma) << "," << 44 << int(',');
+    QTest::newRow("sem codigo") << int(Qt::Key_VolumeUp) << "" << 0 << -1;
 }
 
 void JanelaTest::teclas() {
@@ -168,6 +184,24 @@ void JanelaTest::janela_pronta_e_inicio() {
     // After the start the pictures stay hidden.
     QTest::mouseMove(janela.get(), QPoint(20, 20));
     QVERIFY(!janela->imagem_inicio(1)->isVisible() && !janela->imagem_inicio(2)->isVisible());
+}
+
+void JanelaTest::titulo_vazio_tambem_depois_de_chame() {
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    QFile chamado(pasta.filePath(QStringLiteral("b.alg")));
+    QVERIFY(chamado.open(QIODevice::WriteOnly));
+    chamado.write("ROTINA\r\nESCREVA \"b\"\r\nPAUSA\r\nFIMROTINA\r\n");
+    chamado.close();
+    JanelaExecucao janela("ROTINA\r\nCHAME b.alg\r\nFIMROTINA\r\n", pasta.path().toStdString(), QStringLiteral("a.alg"));
+    janela.show();
+    QCOMPARE(janela.windowTitle(), QStringLiteral("a.alg"));
+    clica_inicio(janela);
+    // CHAME names the program it loads in the title; its first line empties it again.
+    QVERIFY(janela.interpretador()->espera() == Espera::Tecla);
+    QCOMPARE(janela.windowTitle(), QString());
+    // An empty title would show the application's name: the window system gets a blank.
+    QCOMPARE(janela.windowHandle()->title(), QStringLiteral(" "));
 }
 
 void JanelaTest::receba_com_backspace_e_enter() {
@@ -268,15 +302,21 @@ void JanelaTest::variaveis_so_as_linhas_que_mudaram() {
 }
 
 void JanelaTest::ftecla() {
-    auto janela = abre("ROTINA\nDECLARE K, N NUMERICO\nK = FTECLA\nN = FTECLA\nPAUSA\nFIMROTINA\n");
+    auto janela = abre("ROTINA\nDECLARE K, N, T NUMERICO\nK = FTECLA\nN = FTECLA\nPAUSA\nT = FTECLA\nPAUSA\nFIMROTINA\n");
     clica_inicio(*janela);
     QVERIFY(janela->interpretador()->espera() == Espera::TeclaOuTique);
     // A key before the tick is stored; the next FTECLA with no key stores 0.
     QTest::keyClick(janela.get(), Qt::Key_A);
     QTRY_COMPARE_WITH_TIMEOUT(numero(*janela, "K"), QStringLiteral("65"), 2000);
     QVERIFY(janela->interpretador()->espera() == Espera::TeclaOuTique);
-    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() != Espera::TeclaOuTique, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 2000);
     QCOMPARE(numero(*janela, "N"), QStringLiteral("0"));
+    // A key that types nothing gives its virtual-key code.
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QVERIFY(janela->interpretador()->espera() == Espera::TeclaOuTique);
+    QTest::keyClick(janela.get(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() != Espera::TeclaOuTique, 2000);
+    QCOMPARE(numero(*janela, "T"), QStringLiteral("9"));
 }
 
 void JanelaTest::painel_fim_ok_fecha() {

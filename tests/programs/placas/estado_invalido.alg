@@ -1,0 +1,3 @@
+ROTINA
+ESCREVA "nunca"
+FIMROTINA
