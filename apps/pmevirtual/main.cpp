@@ -86,20 +86,21 @@ public:
         return !(p.revents & POLLHUP);
     }
 
-    void recebe() {
+    // Reads what arrived and prints its messages; false when nothing was there.
+    bool recebe() {
         char dados[256];
         const ssize_t n = ::read(mestre_, dados, sizeof dados);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         pendente_.append(dados, static_cast<std::size_t>(n));
         // Messages are read by position: six bytes from an "@".
         for (;;) {
             const auto arroba = pendente_.find('@');
             if (arroba == std::string::npos) {
                 pendente_.clear();
-                return;
+                return true;
             }
             pendente_.erase(0, arroba);
-            if (pendente_.size() < tamanho_mensagem_pme) return;
+            if (pendente_.size() < tamanho_mensagem_pme) return true;
             const std::string m = pendente_.substr(0, tamanho_mensagem_pme);
             pendente_.erase(0, tamanho_mensagem_pme);
             if (registro_.is_open()) registro_ << escapa_registro(m) << '\n' << std::flush;
@@ -263,8 +264,14 @@ int main(int argc, char** argv) {
 
     std::string entrada;
     bool com_entrada = true;
+    bool tinha_cliente = false;
     while (!encerrar) {
         const bool com_cliente = placa.cliente();
+        // What a program wrote just before it let the port go is still there to be read.
+        if (tinha_cliente && !com_cliente)
+            while (placa.recebe()) {
+            }
+        tinha_cliente = com_cliente;
         const int espera = std::min(placa.talvez_quadro(Relogio::now(), com_cliente), 100);
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {mestre, POLLIN, 0}};
         // Without a program on the other side the terminal reports a hang-up at every poll:

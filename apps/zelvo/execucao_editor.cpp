@@ -18,6 +18,8 @@ ExecucaoEditor::ExecucaoEditor(editor::JanelaEditor& editor) : QObject(&editor),
 
 void ExecucaoEditor::executa(const QString& texto, bool passo) {
     if (janela_) return;
+    // The report of an earlier run is old news once the program runs again.
+    editor_.painel_erro()->hide();
     ConfiguracaoExecucao configuracao;
     configuracao.familia_fonte = editor_.fonte_execucao();
     configuracao.tamanho_fonte_execucao = editor_.tamanho_fonte_execucao();

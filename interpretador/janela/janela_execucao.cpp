@@ -151,27 +151,32 @@ JanelaExecucao::~JanelaExecucao() {
 
 void JanelaExecucao::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
-    if (!centrada_ && isWindow() && screen()) {
-        // Centred on the screen, room left on the right for the variables window in step mode.
+    if (!centrada_) {
         centrada_ = true;
-        const QRect tela = screen()->availableGeometry();
-        const int largura_total = frameGeometry().width() + (variaveis_ ? variaveis_->width() + 10 : 0);
-        move(tela.x() + std::max(0, (tela.width() - largura_total) / 2),
-             tela.y() + std::max(0, (tela.height() - frameGeometry().height()) / 2));
+        posiciona();
     }
     setFocus(Qt::ActiveWindowFocusReason);
     mostra_variaveis();
 }
 
+void JanelaExecucao::posiciona() {
+    if (!isWindow() || !screen()) return;
+    // Centred on the screen; in step mode the pair is centred, the variables window on the right.
+    const QRect tela = screen()->availableGeometry();
+    const int largura_total = frameGeometry().width() + (variaveis_ ? variaveis_->width() + 10 : 0);
+    move(tela.x() + std::max(0, (tela.width() - largura_total) / 2),
+         tela.y() + std::max(0, (tela.height() - frameGeometry().height()) / 2));
+    if (!variaveis_) return;
+    // A screen too narrow for both: the variables window stays on it, over the run's right edge.
+    int x = frameGeometry().right() + 10;
+    if (x + variaveis_->width() > tela.right()) x = std::max(tela.x(), tela.right() - variaveis_->width());
+    variaveis_->move(x, frameGeometry().top());
+}
+
 void JanelaExecucao::mostra_variaveis() {
     if (!variaveis_ || variaveis_->isVisible() || !isVisible()) return;
-    int x = frameGeometry().right() + 10;
-    if (screen()) {
-        // A breakpoint opens it late, beside a window centred for itself alone: keep it on screen.
-        const QRect tela = screen()->availableGeometry();
-        if (x + variaveis_->width() > tela.right()) x = std::max(tela.x(), tela.right() - variaveis_->width());
-    }
-    variaveis_->move(x, frameGeometry().top());
+    // F8 and a breakpoint place the two windows alike.
+    posiciona();
     variaveis_->show();
     activateWindow();
 }

@@ -120,6 +120,8 @@ private:
     void mostra_destaque(bool destacado);
     void mostra_titulo(const QString& titulo);
     void libera_execucao();
+    // The execution window, and the variables window beside it, where they open.
+    void posiciona();
     void mostra_variaveis();
 
     QFont fonte_;

@@ -61,7 +61,10 @@ void JanelaHxp::executa(const Efeitos& efeitos) {
 
 void JanelaHxp::aplica(const Efeito& e) {
     switch (e.tipo) {
-    case Efeito::Tipo::Envia: hxp_.envia(e.numero); break;
+    case Efeito::Tipo::Envia:
+        // Nothing reaches the board once the window has let it go.
+        if (ligada_ao_hid_) hxp_.envia(e.numero);
+        break;
     case Efeito::Tipo::Espera:
     case Efeito::Tipo::Mensagem: break;
     case Efeito::Tipo::Led:
@@ -153,7 +156,7 @@ void JanelaHxp::pede_leituras() {
     pedido_na_fila_ = true;
     sequencia_.faz([this] {
         pedido_na_fila_ = false;
-        hxp_.envia(placas::comando_hxp::pede_todas);
+        if (ligada_ao_hid_) hxp_.envia(placas::comando_hxp::pede_todas);
     });
 }
 

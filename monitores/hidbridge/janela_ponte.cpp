@@ -121,6 +121,18 @@ void JanelaPonte::leu(const placas::RelatorioHid& relatorio) {
 
 void JanelaPonte::closeEvent(QCloseEvent* evento) {
     comandos_.stop();
+    // A slow servo move is three commands in a row: command 24 comes after what was asked.
+    if (!pode_fechar_ && !sequencia().ocioso()) {
+        evento->ignore();
+        if (!fechando_) {
+            fechando_ = true;
+            sequencia().faz([this] {
+                pode_fechar_ = true;
+                close();
+            });
+        }
+        return;
+    }
     escritor_.stop();
     encerra_placa();
     evento->accept();

@@ -43,6 +43,8 @@ private:
     std::filesystem::path envia_, recebe_;
     bool envia_inicial_ = false;   // the initial lines are in their files
     bool recebe_inicial_ = false;
+    bool fechando_ = false;
+    bool pode_fechar_ = false;
     std::string linha_leituras_;
     Ponte ponte_;
     QTimer comandos_, escritor_;

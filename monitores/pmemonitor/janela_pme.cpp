@@ -44,7 +44,7 @@ JanelaPme::JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* p
       cmdok9_(new QPushButton(texto_conectar, this)),
       lblporta_selecionada_(new QLabel(this)),
       estado_(new LinhaEstado(this)),
-      placa_(new placas::PainelPlacaJanela(this)),
+      placa_(new placas::PainelPlacaJanela(this, placas::ModeloPlaca::Pme)),
       saidas_(new GrupoSaidas(cores_pme(), this)),
       digitais_(new GrupoLeituras(QStringLiteral("Entradas Digitais"), QStringLiteral("Digital "),
                                   QStringLiteral("lbldig"), 1, 4, this)),

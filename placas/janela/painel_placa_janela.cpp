@@ -14,6 +14,8 @@ constexpr int altura = 260;
 QPoint centro_led(int n) { return {60 + n * 40, 70}; }
 QPoint centro_entrada(int k) { return {70 + k * 60, 200}; }
 QPoint centro_analogica(int k) { return {320, 150 + k * 30}; }
+// The PME board's six analog inputs, in two columns.
+QPoint centro_analogica_pme(int k) { return {300 + (k / 3) * 60, 150 + (k % 3) * 30}; }
 
 void led(QPainter& p, QPoint c, QColor cor, bool aceso) {
     p.setPen(QPen(Qt::black, 1));
@@ -28,7 +30,7 @@ void led(QPainter& p, QPoint c, QColor cor, bool aceso) {
 
 }  // namespace
 
-PainelPlacaJanela::PainelPlacaJanela(QWidget* pai) : QWidget(pai, Qt::Window) {
+PainelPlacaJanela::PainelPlacaJanela(QWidget* pai, ModeloPlaca modelo) : QWidget(pai, Qt::Window), modelo_(modelo) {
     setObjectName(QStringLiteral("frmplaca"));
     setWindowTitle(QStringLiteral("Plataforma Experimental"));
     setFixedSize(largura, altura);
@@ -73,12 +75,22 @@ void PainelPlacaJanela::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(200, 200, 190));
     for (QPoint furo : {QPoint(24, 24), QPoint(largura - 24, 24), QPoint(24, altura - 24), QPoint(largura - 24, altura - 24)})
         p.drawEllipse(furo, 5, 5);
-    p.setBrush(QColor(170, 170, 175));
-    p.drawRect(QRect(largura / 2 - 30, 12, 60, 16));  // USB
-    p.setPen(QColor(230, 230, 210));
     QFont f = font();
     f.setPointSize(8);
     p.setFont(f);
+    const bool pme = modelo_ == ModeloPlaca::Pme;
+    if (pme) {
+        // The Bluetooth module in place of the USB connector.
+        p.setBrush(QColor(20, 60, 160));
+        p.drawRect(QRect(largura / 2 - 36, 12, 72, 22));
+        p.setPen(QColor(230, 230, 210));
+        p.drawText(QRect(largura / 2 - 36, 12, 72, 22), Qt::AlignCenter, QStringLiteral("BLUETOOTH"));
+    } else {
+        p.setBrush(QColor(170, 170, 175));
+        p.drawRect(QRect(largura / 2 - 30, 12, 60, 16));  // USB
+    }
+    p.setPen(QColor(230, 230, 210));
+    p.drawText(QRect(36, 14, 60, 14), Qt::AlignLeft, pme ? QStringLiteral("PME") : QStringLiteral("HXP"));
     p.drawText(QRect(40, 40, 100, 14), Qt::AlignLeft, QStringLiteral("SAÍDAS"));
     for (int n = 0; n < 8; ++n) {
         p.setPen(QColor(230, 230, 210));
@@ -92,8 +104,8 @@ void PainelPlacaJanela::paintEvent(QPaintEvent*) {
     if (estado_.reset) {
         p.setPen(QPen(QColor(255, 200, 0), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(30, 30, 70, 20));
-        p.drawText(QRect(30, 30, 70, 20), Qt::AlignCenter, QStringLiteral("RESET"));
+        p.drawRect(QRect(largura - 75, 41, 52, 18));
+        p.drawText(QRect(largura - 75, 41, 52, 18), Qt::AlignCenter, QStringLiteral("RESET"));
     }
     // Digital inputs: a switch each, the marker when the input is low.
     p.setPen(QColor(230, 230, 210));
@@ -110,8 +122,12 @@ void PainelPlacaJanela::paintEvent(QPaintEvent*) {
     }
     p.setPen(QColor(230, 230, 210));
     p.drawText(QRect(270, 120, 140, 14), Qt::AlignLeft, QStringLiteral("ANALÓGICAS"));
-    for (int k = 0; k < 3; ++k) {
-        const QPoint c = centro_analogica(k);
+    for (int k = 0; k < (pme ? 6 : 3); ++k) {
+        const QPoint c = pme ? centro_analogica_pme(k) : centro_analogica(k);
+        if (pme) {
+            p.setPen(QColor(230, 230, 210));
+            p.drawText(QRect(c.x() - 38, c.y() - 7, 22, 14), Qt::AlignRight, QString::number(k));
+        }
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(30, 60, 150));
         p.drawEllipse(c, 10, 10);

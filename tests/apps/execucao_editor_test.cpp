@@ -55,6 +55,13 @@ private Q_SLOTS:
         QCOMPARE(janela_editor.painel_erro()->lbl1()->text(), QStringLiteral("LINHA:  3"));
         QCOMPARE(janela_editor.painel_erro()->lbl3()->text(), QStringLiteral("X = Y"));
         QVERIFY(janela_editor.isMaximized());
+        // The next run starts without the old report.
+        janela_editor.executar_programa();
+        janela = execucao.janela();
+        QVERIFY(janela);
+        QVERIFY(!janela_editor.painel_erro()->isVisible());
+        janela->close();
+        QTRY_VERIFY(!janela);
     }
 
     void nomes_relativos_na_pasta_do_programa() {

@@ -1,11 +1,13 @@
 // The editor tools' windows, offscreen: the screen template, the colour table, the printed
 // listing and the editor font.
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include "editor/janela/janela_cores.h"
 #include "editor/janela/janela_editor.h"
 #include "editor/janela/janela_gabarito.h"
+#include "placas/janela/janela_portas.h"
 #include "servicos/cores.h"
 
 using namespace zelvo::editor;
@@ -110,6 +113,47 @@ private slots:
         QVERIFY(pasta_.isValid());
     }
     void cleanup() { qunsetenv("ZELVO_IMPRESSORA"); }
+
+    // Ferramentas → the serial port window: it lists the published virtual boards beside the
+    // system's ports; the choice reaches the menu caption and the runs, and stays for a reopening.
+    void portas_escolha_chega_ao_menu() {
+        const QByteArray xdg_antes = qgetenv("XDG_RUNTIME_DIR");
+        const QString run = arquivo(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(run + QStringLiteral("/zelvo")));
+        QFile::setPermissions(run + QStringLiteral("/zelvo"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString placa = run + QStringLiteral("/zelvo/pme-virtual-1");
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), placa));
+        qputenv("XDG_RUNTIME_DIR", run.toUtf8());
+        auto janela = cria();
+        aciona(janela.get(), "mnportas");
+        // JanelaPortas has no meta-object of its own: found by its object name.
+        auto janela_portas = [&] {
+            return dynamic_cast<zelvo::placas::JanelaPortas*>(janela->findChild<QWidget*>(QStringLiteral("frmportas")));
+        };
+        QPointer<zelvo::placas::JanelaPortas> portas = janela_portas();
+        QVERIFY(portas);
+        QVERIFY(portas->isVisible());
+        QCOMPARE(portas->windowTitle(), QStringLiteral("Portas Seriais"));
+        const int indice = portas->lista()->findText(placa, Qt::MatchStartsWith);
+        QVERIFY(indice >= 0);
+        QCOMPARE(portas->lista()->itemText(indice), placa + QStringLiteral(" Placa PME virtual"));
+        Q_EMIT portas->lista()->activated(indice);
+        const QString legenda = QStringLiteral("Porta serial: (") + placa + QStringLiteral(") Placa PME virtual");
+        QCOMPARE(portas->rotulo()->text(), legenda);
+        QTest::mouseClick(portas->botao_ok(), Qt::LeftButton);
+        QCOMPARE(janela->findChild<QAction*>(QStringLiteral("mnportas"))->text(), legenda);
+        QCOMPARE(QString::fromStdString(janela->escolha_porta().porta_serial), placa);
+
+        // Reopened: the earlier choice stays and shows.
+        QTRY_VERIFY(!portas);
+        aciona(janela.get(), "mnportas");
+        portas = janela_portas();
+        QVERIFY(portas);
+        QCOMPARE(portas->rotulo()->text(), legenda);
+        QTest::mouseClick(portas->botao_ok(), Qt::LeftButton);
+        if (xdg_antes.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+        else qputenv("XDG_RUNTIME_DIR", xdg_antes);
+    }
 
     void gabarito_desenha_limpa_e_fecha() {
         auto janela = cria();

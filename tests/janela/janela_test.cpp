@@ -105,6 +105,7 @@ private Q_SLOTS:
     void lista_de_variaveis();
     void som_espera_a_duracao();
     void ponto_de_parada_abre_o_passo_a_passo();
+    void ponto_de_parada_poe_as_janelas_como_f8();
     void imprime_e_entrega_ao_fechar();
 };
 
@@ -625,6 +626,32 @@ void JanelaTest::ponto_de_parada_abre_o_passo_a_passo() {
     QVERIFY(!janela->painel_fim()->isVisible());
     QTest::keyClick(janela.get(), Qt::Key_A);  // FIMROTINA
     QVERIFY(janela->painel_fim()->isVisible());
+}
+
+void JanelaTest::ponto_de_parada_poe_as_janelas_como_f8() {
+    // A small font, so that both windows fit side by side on the offscreen screen.
+    const std::string programa = "ROTINA\nDECLARE X NUMERICO\nX = 5\nX = X + 1\nFIMROTINA\n";
+    auto abre_pequena = [&](bool passo, std::vector<int> pontos) {
+        ConfiguracaoExecucao configuracao;
+        configuracao.tamanho_fonte_execucao = 8;
+        configuracao.passo_a_passo = passo;
+        configuracao.pontos_parada = std::move(pontos);
+        auto janela = std::make_unique<JanelaExecucao>(programa, std::filesystem::path{}, QStringLiteral("t.alg"), configuracao);
+        janela->show();
+        return janela;
+    };
+    auto f8 = abre_pequena(true, {});
+    QTRY_VERIFY(f8->janela_variaveis()->isVisible());
+    const QRect execucao_f8 = f8->frameGeometry(), variaveis_f8 = f8->janela_variaveis()->frameGeometry();
+    QVERIFY(variaveis_f8.left() > execucao_f8.right());
+    f8->close();
+
+    auto parada = abre_pequena(false, {4});
+    clica_inicio(*parada);
+    QVERIFY(parada->janela_variaveis());
+    QTRY_VERIFY(parada->janela_variaveis()->isVisible());
+    QCOMPARE(parada->frameGeometry(), execucao_f8);
+    QCOMPARE(parada->janela_variaveis()->frameGeometry(), variaveis_f8);
 }
 
 void JanelaTest::imprime_e_entrega_ao_fechar() {

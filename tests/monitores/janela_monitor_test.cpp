@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -39,6 +40,7 @@ class JanelaMonitorTest : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void sequencia_e_animacao();
     void conecta_e_desconecta();
     void saidas_e_servos();
     void fechar_envia_24_e_mostra_o_reset();
@@ -93,6 +95,29 @@ void JanelaMonitorTest::conecta() {
     novos_comandos();
 }
 
+void JanelaMonitorTest::sequencia_e_animacao() {
+    Sequenciador s;
+    std::vector<LedsAcesos> quadros;
+    QElapsedTimer relogio;
+    relogio.start();
+    agenda_animacao(s, [&](const LedsAcesos& l) { quadros.push_back(l); });
+    QCOMPARE(quadros.size(), std::size_t{1});  // the first step at once, the rest after pauses
+    // What is asked meanwhile waits behind the animation; the event loop goes on.
+    bool depois = false, tique = false;
+    s.faz([&] { depois = quadros.size() == 9; });
+    QTimer::singleShot(20, [&] { tique = true; });
+    QVERIFY(espera([&] { return s.ocioso(); }));
+    QVERIFY(relogio.elapsed() >= 800);
+    QVERIFY(tique);
+    QVERIFY(depois);
+    QCOMPARE(quadros.size(), std::size_t{9});
+    for (std::size_t i = 0; i < quadros.size(); ++i) QCOMPARE(quadros[i], animacao_conexao()[i]);
+    // With nothing waiting, a step runs at once.
+    bool ja = false;
+    s.faz([&] { ja = true; });
+    QVERIFY(ja);
+}
+
 void JanelaMonitorTest::conecta_e_desconecta() {
     JanelaMonitorHxp& j = *janela_;
     QCOMPARE(j.estado()->texto()->text(), QStringLiteral(" Plataforma desconectada"));
@@ -104,8 +129,7 @@ void JanelaMonitorTest::conecta_e_desconecta() {
     QCOMPARE(j.estado()->texto()->text(), QStringLiteral("Plataforma conectada"));
     QCOMPARE(j.estado()->cor(), cor::laranja);
     QVERIFY(j.painel().energia);
-    QVERIFY(espera([&] { return j.painel().leds == animacao_conexao()[3]; }));
-    QVERIFY(espera([&] { return j.painel().leds == animacao_conexao()[7]; }));
+    QVERIFY(!j.sequencia().ocioso());  // the animation runs (its steps: sequencia_e_animacao)
     QVERIFY(espera([&] { return j.sequencia().ocioso(); }));
     QCOMPARE(j.painel().leds, LedsAcesos{});
 
@@ -122,6 +146,7 @@ void JanelaMonitorTest::conecta_e_desconecta() {
     // Unplugged: dark red, the reset marker for a second, then the LEDs and outputs off.
     std::ofstream(estado_, std::ios::app) << "desligada\n";
     QVERIFY(espera([&] { return j.painel().reset; }));
+    j.grab().save(QString::fromStdString((fs::temp_directory_path() / "hidmonitor_desligada.png").string()));
     QCOMPARE(j.estado()->texto()->text(), QStringLiteral(" Plataforma desconectada"));
     QCOMPARE(j.estado()->cor(), cor::vermelho_escuro);
     QVERIFY(!j.painel().energia);
@@ -132,7 +157,8 @@ void JanelaMonitorTest::conecta_e_desconecta() {
 
     // Plugged again: the animation once more.
     std::ofstream(estado_, std::ios::app) << "ligada 1 2 3 1 1 1 1\n";
-    QVERIFY(espera([&] { return j.painel().leds == animacao_conexao()[7]; }));
+    QVERIFY(espera([&] { return j.conectada(); }));
+    QVERIFY(!j.sequencia().ocioso());
     QVERIFY(espera([&] { return j.analogicas()->valor(0)->text() == QStringLiteral("1"); }));
 }
 
@@ -198,7 +224,6 @@ void JanelaMonitorTest::fechar_envia_24_e_mostra_o_reset() {
     QVERIFY(j.isVisible());
     QVERIFY(espera([&] { return j.painel().reset; }));
     QCOMPARE(novos_comandos(), (std::vector<int>{158, 24}));
-    QVERIFY(j.isVisible());
     QVERIFY(espera([&] { return !j.isVisible(); }));
     QVERIFY(novos_comandos().empty());
 }

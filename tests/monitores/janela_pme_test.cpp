@@ -52,6 +52,8 @@ private Q_SLOTS:
 private:
     // The messages the board received since the last call, as its log writes them.
     std::vector<std::string> novas_mensagens();
+    // Waits until the board received `n` more messages; those it received.
+    std::vector<std::string> mensagens(std::size_t n);
     int escolhe_placa_virtual(JanelaPme& j);
 
     fs::path pasta_ = fs::temp_directory_path() / ("zelvo_pmemonitor_" + std::to_string(::getpid()));
@@ -94,6 +96,15 @@ std::vector<std::string> JanelaPmeTest::novas_mensagens() {
     return r;
 }
 
+std::vector<std::string> JanelaPmeTest::mensagens(std::size_t n) {
+    std::vector<std::string> r;
+    espera([&] {
+        for (std::string& m : novas_mensagens()) r.push_back(std::move(m));
+        return r.size() >= n;
+    });
+    return r;
+}
+
 int JanelaPmeTest::escolhe_placa_virtual(JanelaPme& j) {
     const int indice = j.cmbporta()->findText(QStringLiteral("Placa PME virtual"), Qt::MatchContains);
     if (indice < 0) return indice;
@@ -129,8 +140,9 @@ void JanelaPmeTest::escolhe_conecta_comanda_e_desconecta() {
     QCOMPARE(j.estado()->texto()->text(), QStringLiteral(" Plataforma conectada"));
     QCOMPARE(j.estado()->cor(), cor::laranja);
     QVERIFY(j.painel().energia);
-    QVERIFY(espera([&] { return j.painel().leds == animacao_conexao()[7]; }));
+    QVERIFY(!j.sequencia().ocioso());  // the animation
     QVERIFY(espera([&] { return j.sequencia().ocioso(); }));
+    QCOMPARE(j.painel().leds, LedsAcesos{});
 
     // The board's inputs as its frames bring them.
     placa_.write("D3 0\nA0 512\nA5 1023\n");
@@ -163,11 +175,9 @@ void JanelaPmeTest::escolhe_conecta_comanda_e_desconecta() {
     QVERIFY(espera([&] { return j.sequencia().ocioso(); }));
     QVERIFY(!j.painel().leds[1]);
     j.grab().save(QString::fromStdString((fs::temp_directory_path() / "pmemonitor.png").string()));
-    QTest::qWait(200);
-    lidas_ = 0;
     const std::vector<std::string> esperadas{"@S5L *", "@S4L *", "@S5D *", "@B2zM*", "@B1  *",
                                              placas::escapa_registro(placas::mensagem_servo(3, 60, false))};
-    QCOMPARE(novas_mensagens(), esperadas);
+    QCOMPARE(mensagens(esperadas.size()), esperadas);
 
     // Disconnected: every output off, readings cleared, the port closed and the list back.
     QTest::mouseClick(j.cmdok9(), Qt::LeftButton);
@@ -179,8 +189,7 @@ void JanelaPmeTest::escolhe_conecta_comanda_e_desconecta() {
     QCOMPARE(j.analogicas()->valor(5)->text(), QString());
     QCOMPARE(cor_do_botao(j.saidas()->botao(4)), cor::cinza);
     QVERIFY(!j.painel().energia);
-    QTest::qWait(200);
-    QCOMPARE(novas_mensagens(), (std::vector<std::string>{"@S0D *", "@S1D *", "@S2D *", "@S3D *", "@S4D *", "@S5D *",
+    QCOMPARE(mensagens(8), (std::vector<std::string>{"@S0D *", "@S1D *", "@S2D *", "@S3D *", "@S4D *", "@S5D *",
                                                           "@S6D *", "@S7D *"}));
     QTest::mouseClick(j.saidas()->botao(5), Qt::LeftButton);
     QTest::mouseClick(j.botao_servo(2), Qt::LeftButton);

@@ -96,11 +96,10 @@ void JanelaPonteTest::conecta_anima_e_escreve_leituras() {
     QCOMPARE(j.estado()->texto()->text(), QStringLiteral(" Plataforma conectada"));
     QCOMPARE(j.estado()->cor(), cor::laranja);
     QVERIFY(j.painel().energia);
-    // The animation: a pair of LEDs at a time, all eight, then none; the window answers meanwhile.
-    QVERIFY(espera([&] { return j.painel().leds[0] && j.painel().leds[7] && !j.painel().leds[1]; }));
-    QVERIFY(espera([&] { return j.painel().leds[3] && j.painel().leds[4] && !j.painel().leds[0]; }));
-    QVERIFY(espera([&] { return std::count(j.painel().leds.begin(), j.painel().leds.end(), true) == 8; }));
-    QVERIFY(espera([&] { return std::count(j.painel().leds.begin(), j.painel().leds.end(), true) == 0; }));
+    // The animation runs; recebe.txt is written only after it.
+    QVERIFY(!j.sequencia().ocioso());
+    QVERIFY(espera([&] { return j.sequencia().ocioso(); }));
+    QCOMPARE(j.painel().leds, LedsAcesos{});
 
     // Readings as they arrive: labels, the marker of the input at 0, the line in the file.
     QVERIFY(espera([&] { return conteudo(pasta_ / "recebe.txt") == "00120000025501010001\r\n"; }));
@@ -155,9 +154,14 @@ void JanelaPonteTest::botoes_caixas_e_comandos_do_arquivo() {
     QVERIFY(espera([&] { return j.sequencia().ocioso(); }));
     QCOMPARE(comandos(registro_), (std::vector<int>{11, 12, 3, 158, 26, 222, 207, 13}));
 
-    // Closing sends 24.
+    // Closing during a slow move: 24 comes after its three commands.
+    std::ofstream(pasta_ / "envia.txt", std::ios::binary | std::ios::trunc) << "S1180";
+    QVERIFY(espera([&] { return j.txtleitura()->text() == QStringLiteral("S - 1180"); }));
     j.close();
-    QCOMPARE(comandos(registro_).back(), 24);
+    QVERIFY(espera([&] { return !j.isVisible(); }));
+    const std::vector<int> todos = comandos(registro_);
+    const std::vector<int> fim(todos.end() - 4, todos.end());
+    QCOMPARE(fim, (std::vector<int>{26, 94, 124, 24}));
 }
 
 }  // namespace zelvo::monitores

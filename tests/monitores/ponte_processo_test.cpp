@@ -128,12 +128,13 @@ TEST_F(Ponte, OutroProgramaEscreveComandosELeLeituras) {
 
 TEST_F(Ponte, DesligadaNaoEscreveLeituras) {
     ASSERT_TRUE(espera([&] { return fs::exists(recebe_) && conteudo(recebe_) == "00120000025501010001\r\n"; }));
-    // Unplugged: recebe.txt is no longer written.
+    // Unplugged: recebe.txt is no longer written (once the bridge has seen it go).
     std::ofstream(estado_, std::ios::app) << "desligada\n";
-    QThread::msleep(600);
-    fs::remove(recebe_);
-    QThread::msleep(400);
-    EXPECT_FALSE(fs::exists(recebe_));
+    EXPECT_TRUE(espera([&] {
+        fs::remove(recebe_);
+        QThread::msleep(300);
+        return !fs::exists(recebe_);
+    }));
 }
 
 TEST_F(Ponte, ArquivoAusenteOuRecusadoETentadoDeNovo) {

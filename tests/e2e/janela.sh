@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# End to end: `zelvo --executar` on a virtual X server, driven by real input events (xdotool).
+# The title bar goes blank when the run starts; a click on a "Parar" button while the loop waits
+# in ATRASE stops it; after a click elsewhere in the window, Enter still ends the run at the end
+# panel (exit status 0).
+# Usage: janela.sh ZELVO PASTA_DE_TRABALHO
+set -euo pipefail
+
+zelvo=$1
+trabalho=$2
+espera=20  # seconds any single step may take on a busy machine
+
+rm -rf "$trabalho"
+mkdir -p "$trabalho"
+# A big button over the top-left of the screen; the loop spends nearly all its time in ATRASE.
+printf '%s\r\n' 'ROTINA' 'DECLARE PARAR BOTAODECOMANDO(3,1,12,40,"Parar")' 'DECLARE N NUMERICO' 'REPITA' \
+    '   N = N + 1' '   ATRASE 300' 'ATEQUE PARAR = 1' 'POSICIONE 20, 1' 'ESCREVA "parou"' 'FIMROTINA' \
+    > "$trabalho/parar.alg"
+saida="$trabalho/zelvo.saida"
+pid=
+pid_xvfb=
+termina() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
+}
+trap termina EXIT
+
+numero="$trabalho/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numero" 2>"$trabalho/xvfb.log" &
+pid_xvfb=$!
+fim=$((SECONDS + espera))
+until [ -s "$numero" ]; do
+    [ $SECONDS -lt $fim ] && kill -0 "$pid_xvfb" 2>/dev/null || { cat "$trabalho/xvfb.log" >&2; echo "FALHOU: o Xvfb não iniciou" >&2; exit 1; }
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$numero")"
+export QT_QPA_PLATFORM=xcb
+
+foto() { import -window root "$trabalho/$1.png" 2>/dev/null || true; }
+falha() {
+    foto falha
+    echo "FALHOU: $*" >&2
+    echo "--- saída do zelvo:" >&2
+    cat "$saida" >&2 || true
+    exit 1
+}
+
+"$zelvo" --executar "$trabalho/parar.alg" >"$saida" 2>&1 &
+pid=$!
+execucao=$(timeout "$espera" xdotool search --sync --onlyvisible --name '^parar\.alg$' 2>/dev/null | head -n1) || true
+[ -n "$execucao" ] || falha "a janela de execução não apareceu com o nome do programa"
+foto 1-pronta
+
+# The start label sits beside the picture at the top-left corner.
+xdotool mousemove --window "$execucao" 120 26 click 1
+fim=$((SECONDS + espera))
+until [ -z "$(xdotool getwindowname "$execucao" 2>/dev/null | tr -d ' ')" ]; do
+    [ $SECONDS -lt $fim ] || falha "o título não ficou vazio: '$(xdotool getwindowname "$execucao")'"
+    sleep 0.1
+done
+sleep 1
+foto 2-laco
+kill -0 "$pid" 2>/dev/null || falha "o zelvo terminou antes do clique"
+
+# One click on "Parar", inside the button's rows 3 to 12: the loop stops and the end panel comes.
+xdotool mousemove --window "$execucao" 150 100 click 1
+sleep 2
+foto 3-painel
+kill -0 "$pid" 2>/dev/null || falha "o zelvo terminou sem o OK"
+
+# A click on the window's empty lower part takes the focus from OK; Enter ends the run all the same.
+eval "$(xdotool getwindowgeometry --shell "$execucao")"
+xdotool mousemove --window "$execucao" 30 $((HEIGHT - 30)) click 1
+sleep 0.3
+# The window may be gone before the key's release is sent: that is no failure.
+xdotool key Return 2>/dev/null || true
+fim=$((SECONDS + espera))
+while kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -lt $fim ] || falha "o laço não parou com o clique, ou Enter não fechou o painel de fim"
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || falha "status de saída $status"
+echo "ok: título vazio, clique durante o ATRASE parou o laço, Enter fechou o painel de fim"
