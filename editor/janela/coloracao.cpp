@@ -137,9 +137,11 @@ void Coloracao::aplica_visiveis(const QTextBlock& primeiro, const QTextBlock& ul
 }
 
 // QSyntaxHighlighter follows the document's changes through this one connection (made by
-// setDocument, which would also clear and redo every line's colours).
-void Coloracao::desliga() {
-    QObject::disconnect(document(), SIGNAL(contentsChange(int,int,int)), this, SLOT(_q_reformatBlocks(int,int,int)));
+// setDocument, which would also clear and redo every line's colours). Should a Qt version name
+// it otherwise, nothing is switched off: the new text is only coloured twice.
+bool Coloracao::desliga() {
+    return QObject::disconnect(document(), SIGNAL(contentsChange(int,int,int)), this,
+                               SLOT(_q_reformatBlocks(int,int,int)));
 }
 
 void Coloracao::religa() {

@@ -32,9 +32,9 @@ public:
     // get their colours from `guarda` right after.
     template <typename F>
     void sem_colorir(F troca) {
-        desliga();
+        const bool desligou = desliga();
         troca();
-        religa();
+        if (desligou) religa();
     }
     // `cor` over [inicio, inicio + tamanho) of the line, the other colours kept.
     void pinta(const QTextBlock& bloco, int inicio, int tamanho, const QColor& cor);
@@ -45,7 +45,7 @@ protected:
     void highlightBlock(const QString& texto) override;
 
 private:
-    void desliga();
+    bool desliga();
     void religa();
 };
 
