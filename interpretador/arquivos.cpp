@@ -31,7 +31,7 @@ void Interpretador::comandos_arquivo(const Decodificada& d) {
         arquivos_.feche(contexto_, d.argumento);
     }
     // These statements end a pending CASO without jumping to its FIMCASO.
-    if (p != "DECLARE") limpa_caso();
+    if (p != "DECLARE") e_.caso.limpa();
 }
 
 void Interpretador::comandos_impressora(const Decodificada& d) {
@@ -44,28 +44,15 @@ void Interpretador::comandos_impressora(const Decodificada& d) {
         impressora_preparada_ = true;
     }
     switch (d.tipo) {
-    case Comando::Imprima:
+    case Comando::Imprima: {
         documento_aberto_ = true;
-        for (const std::string& item : itens_imprima(d.argumento)) {
-            std::string texto;
-            if (!item.empty() && item.front() == '"') {
-                if (item.size() < 2 || item.back() != '"') falha(11);
-                texto = item.substr(1, item.size() - 2);
-            } else {
-                const std::string maior = FuCase(item);
-                if (tem_operador(maior)) {
-                    texto = avaliacao(contexto_, maior).texto_aparado();
-                } else {
-                    const Localizacao local = localiza_ou(contexto_, maior, erro::nao_declarada);
-                    texto = local.tipo == tipo_numerico ? valor_numerico(contexto_, local).texto_aparado()
-                                                        : valor_texto(contexto_, local);
-                }
-            }
-            impressora->escreve(texto);
-        }
+        const FormaItens& f = std::get<FormaItens>(d.forma);
+        if (f.erro) falha(f.erro);
+        for (const ItemSaida& item : f.itens) impressora->escreve(texto_do_item(contexto_, item));
         impressora->escreve(" ");
         impressora->fim_de_linha();
         break;
+    }
     case Comando::PulaPagina:
         documento_aberto_ = true;
         impressora->nova_pagina();

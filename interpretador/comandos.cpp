@@ -7,7 +7,6 @@
 #include "expressoes/texto.h"
 #include "interpretador/decodificacao.h"
 #include "interpretador/interpretador.h"
-#include "interpretador/texto_tela.h"
 #include "plataforma/arquivos.h"
 #include "plataforma/programa.h"
 #include "servicos/cores.h"
@@ -51,10 +50,11 @@ void Interpretador::declare(const Decodificada& d) {
 }
 
 void Interpretador::chame(const Decodificada& d) {
-    tela_.limpa();
-    tela_.escreve(1, 1, "Carregando " + d.argumento + "...", e_.cor_desenho);
+    plataforma::Tela& tela = tela_texto_.tela();
+    tela.limpa();
+    tela.escreve(1, 1, "Carregando " + d.argumento + "...", tela_texto_.cor_desenho());
     hospedeiro_.define_titulo(d.argumento);
-    tela_.atualiza();
+    tela.atualiza();
     const std::string nome(apara(d.argumento));
     // Read as zelvo-exec reads a program; a FIFO or a device in its place is refused, not waited on.
     const plataforma::ProgramaLido lido =
@@ -66,7 +66,7 @@ void Interpretador::chame(const Decodificada& d) {
 }
 
 void Interpretador::atrase(const Decodificada& d) {
-    tela_.atualiza();
+    tela_texto_.tela().atualiza();
     if (const int ms = milissegundos_de_atrase(d.argumento); ms > 0) pede_pausa(ms);
 }
 
@@ -97,7 +97,7 @@ void Interpretador::enquanto(const Decodificada& d) {
     bool sai = false;
     if (f.nao_fda) {
         sai = contexto_.fim_de_arquivo;
-        limpa_caso();
+        e_.caso.limpa();
     } else {
         auto [esquerdo, direito] = operandos_simples(contexto_, f.condicao);
         sai = !compara_simples(f.condicao, std::move(esquerdo), std::move(direito));
@@ -113,7 +113,7 @@ void Interpretador::fimenquanto() {
     if (k == 0) falha(38);
     e_.linha_atual = tabela_.linhas_enquanto[static_cast<std::size_t>(k)] - 1;
     ++e_.contador_ciclos;
-    tela_.atualiza();
+    tela_texto_.tela().atualiza();
 }
 
 void Interpretador::ateque(const Decodificada& d) {
@@ -137,7 +137,7 @@ void Interpretador::ateque(const Decodificada& d) {
         e_.contador_ciclos = 0;
     } else {
         e_.linha_atual = tabela_.linhas_repita[static_cast<std::size_t>(k)];
-        tela_.atualiza();
+        tela_texto_.tela().atualiza();
     }
 }
 
@@ -198,7 +198,7 @@ void Interpretador::fimpara() {
     const int k = tabela_.entrada_fimpara[static_cast<std::size_t>(e_.linha_atual)];
     if (k == 0) falha(45);
     e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
-    tela_.atualiza();
+    tela_texto_.tela().atualiza();
 }
 
 void Interpretador::se(const Decodificada& d) {
@@ -207,7 +207,7 @@ void Interpretador::se(const Decodificada& d) {
     const bool verdadeira = avalia_condicao_se(contexto_, condicao, [k] {
         if (k == 0) falha(19);
     });
-    if (condicao.forma != CondicaoSe::Forma::Relacional) limpa_caso();
+    if (condicao.forma != CondicaoSe::Forma::Relacional) e_.caso.limpa();
     if (!verdadeira) e_.linha_atual = tabela_.linhas_senao[static_cast<std::size_t>(k)];
 }
 
@@ -220,9 +220,9 @@ void Interpretador::senao() {
 }
 
 void Interpretador::caso(const Decodificada& d) {
-    if (e_.caso_ativo) falha(47);
-    e_.caso_ativo = true;
-    e_.seja_pendente = false;
+    if (e_.caso.ativo) falha(47);
+    e_.caso.ativo = true;
+    e_.caso.seja_pendente = false;
     const std::string arg(apara(d.argumento));
     if (contem(arg, "&")) {
         const std::vector<std::string_view> pecas = separa(arg, '&');
@@ -240,38 +240,38 @@ void Interpretador::caso(const Decodificada& d) {
             if (local.tipo != tipo_caractere) falha(erro::nao_caractere, nome);
             valor += valor_texto(contexto_, local);
         }
-        e_.tipo_caso = tipo_caractere;
-        e_.valor_caso_texto = std::move(valor);
+        e_.caso.tipo = tipo_caractere;
+        e_.caso.valor_texto = std::move(valor);
     } else if (tem_operador(arg, false)) {
-        e_.tipo_caso = tipo_numerico;
-        e_.valor_caso_numerico = avaliacao(contexto_, arg);
+        e_.caso.tipo = tipo_numerico;
+        e_.caso.valor_numerico = avaliacao(contexto_, arg);
     } else if (!arg.empty() && arg[0] >= '0' && arg[0] <= '9') {
         for (char c : arg)
             if (!((c >= '0' && c <= '9') || c == '.')) falha(17);
-        e_.tipo_caso = tipo_numerico;
-        e_.valor_caso_numerico = Xdec(arg);
+        e_.caso.tipo = tipo_numerico;
+        e_.caso.valor_numerico = Xdec(arg);
     } else if (!arg.empty() && arg[0] == '"') {
         const auto fecha = arg.find('"', 1);
         if (fecha == std::string::npos) falha(17);
-        e_.tipo_caso = tipo_caractere;
-        e_.valor_caso_texto = arg.substr(1, fecha - 1);
+        e_.caso.tipo = tipo_caractere;
+        e_.caso.valor_texto = arg.substr(1, fecha - 1);
     } else {
         const Localizacao local = localiza_ou(contexto_, arg, erro::nao_declarada);
-        e_.tipo_caso = local.tipo;
-        if (local.tipo == tipo_numerico) e_.valor_caso_numerico = valor_numerico(contexto_, local);
-        else e_.valor_caso_texto = valor_texto(contexto_, local);
+        e_.caso.tipo = local.tipo;
+        if (local.tipo == tipo_numerico) e_.caso.valor_numerico = valor_numerico(contexto_, local);
+        else e_.caso.valor_texto = valor_texto(contexto_, local);
     }
 }
 
 void Interpretador::seja(const Decodificada& d, bool casonao) {
-    if (!e_.caso_ativo) falha(48);
+    if (!e_.caso.ativo) falha(48);
     const std::string& arg = d.argumento;
     auto p = arg.find("FACA ");
     if (p == std::string::npos) p = arg.find("FAÇA "_cp);
     if (p == std::string::npos) falha(49);
-    e_.comando_seja = arg.substr(p + 5);
+    e_.caso.comando_seja = arg.substr(p + 5);
     if (casonao) {
-        e_.seja_pendente = true;
+        e_.caso.seja_pendente = true;
         return;
     }
     const std::string cauda = arg.substr(0, p);
@@ -288,8 +288,8 @@ void Interpretador::seja(const Decodificada& d, bool casonao) {
         partes[0] = cauda.substr(0, ou);
         partes[1] = cauda.substr(ou + 4);
     }
-    const std::string valor = e_.tipo_caso == tipo_numerico ? e_.valor_caso_numerico.texto_aparado()
-                                                             : "\"" + e_.valor_caso_texto + "\"";
+    const std::string valor = e_.caso.tipo == tipo_numerico ? e_.caso.valor_numerico.texto_aparado()
+                                                             : "\"" + e_.caso.valor_texto + "\"";
     const int n = conector ? 2 : 1;
     CondicaoSimples condicoes[2];
     std::pair<ValorComparado, ValorComparado> operandos[2];
@@ -304,7 +304,7 @@ void Interpretador::seja(const Decodificada& d, bool casonao) {
         resultados[k] = compara_simples(condicoes[k], std::move(operandos[k].first), std::move(operandos[k].second));
     const bool verdadeira = conector == 1 ? resultados[0] && resultados[1]
                                           : (conector == 2 ? resultados[0] || resultados[1] : resultados[0]);
-    if (verdadeira) e_.seja_pendente = true;
+    if (verdadeira) e_.caso.seja_pendente = true;
 }
 
 void Interpretador::vapara(const Decodificada& d) {
@@ -316,8 +316,8 @@ void Interpretador::vapara(const Decodificada& d) {
         if (destino == 0) falha(21, rotulo);
     }
     e_.linha_atual = destino;
-    limpa_caso();
-    tela_.atualiza();
+    e_.caso.limpa();
+    tela_texto_.tela().atualiza();
 }
 
 void Interpretador::processe(const Decodificada& d) {
@@ -330,8 +330,8 @@ void Interpretador::processe(const Decodificada& d) {
         if (destino == 0) falha(64, cabecalho);
     }
     e_.linha_retorno = e_.linha_atual;
-    if (e_.seja_pendente) {
-        limpa_caso();
+    if (e_.caso.seja_pendente) {
+        e_.caso.limpa();
         e_.linha_retorno = linha_do_fimcaso(e_.linha_atual);
     }
     e_.linha_atual = destino;
@@ -340,7 +340,7 @@ void Interpretador::processe(const Decodificada& d) {
 
 void Interpretador::fimsubrotina() {
     if (!e_.em_subrotina) falha(67);
-    e_.seja_pendente = e_.caso_ativo = false;
+    e_.caso.seja_pendente = e_.caso.ativo = false;
     e_.em_subrotina = false;
     e_.linha_atual = e_.linha_retorno;
 }
@@ -351,63 +351,26 @@ void Interpretador::atribuicao(const Decodificada& d) {
     // FTECLA: wait up to one tick for a key.
     e_.codigo_tecla = 0;
     e_.ultimo_caractere.clear();
-    e_.texto_entrada.clear();
+    tela_texto_.esvazia_campo();
     e_.local_entrada = *alvo;
     aguarda(Espera::TeclaOuTique, e_.linha_atual);
 }
 
 // ---- Text screen ----------------------------------------------------------------------------
 
-void Interpretador::escreva(double linha, double coluna, std::string texto) {
-    const std::size_t antes = texto.size();
-    texto = como_na_tela(std::move(texto));
-    // ESCREVA's column bookkeeping counts the zero put back.
-    e_.coluna_tela += static_cast<double>(texto.size() - antes);
-    tela_.escreve(linha, coluna, texto, e_.cor_desenho);
-}
-
-void Interpretador::define_cor_texto(int indice) {
-    e_.cor_texto = indice;
-    e_.cor_desenho = cor_da_paleta(indice);
-}
-
 void Interpretador::escreva_comando(const Decodificada& d, bool mesma_linha) {
-    if (mesma_linha) e_.linha_tela -= 1;
-    if (e_.linha_tela > 25) e_.linha_tela = 25;
-    const FormaEscreva& f = std::get<FormaEscreva>(d.forma);
+    const FormaItens& f = std::get<FormaItens>(d.forma);
     if (f.erro) falha(f.erro);
-    const double coluna_inicial = e_.coluna_tela;
-    for (const ItemEscreva& item : f.itens) {
-        std::string texto;
-        switch (item.forma) {
-        case ItemEscreva::Forma::Literal: texto = item.texto; break;
-        case ItemEscreva::Forma::LiteralAberto: falha(11);
-        case ItemEscreva::Forma::Expressao: texto = item.expressao->avalia(contexto_).texto_aparado(); break;
-        case ItemEscreva::Forma::Pme:
-            texto = item.pme >= 0 ? std::to_string(leitura_pme(contexto_, item.pme)) : item.texto;
-            break;
-        case ItemEscreva::Forma::Nome: {
-            const Localizacao local = item.nome.localiza(contexto_, erro::nao_declarada);
-            texto = local.tipo == tipo_numerico ? valor_numerico(contexto_, local).texto_aparado()
-                                                : valor_texto(contexto_, local);
-            break;
-        }
-        }
-        escreva(e_.linha_tela, e_.coluna_tela, texto);
-        e_.coluna_tela += static_cast<double>(texto.size());
-    }
-    e_.linha_tela += 1;
-    e_.coluna_tela = coluna_inicial;
+    tela_texto_.escreva(mesma_linha, f.itens.size(), [&](std::size_t i) { return texto_do_item(contexto_, f.itens[i]); });
 }
 
 void Interpretador::receba(const Decodificada& d) {
-    if (e_.linha_tela > 25) e_.linha_tela = 25;
     const std::string& arg = d.argumento;
-    std::string nome, pergunta;
+    std::string nome;
+    std::optional<std::string> pergunta;
     const auto aspas = arg.find('"');
     if (aspas == std::string::npos) {
         nome = tira_espaco(arg);
-        e_.coluna_entrada = e_.coluna_tela;
     } else {
         const auto fecha = arg.find('"', aspas + 1);
         if (fecha == std::string::npos) falha(11);
@@ -417,34 +380,9 @@ void Interpretador::receba(const Decodificada& d) {
         if (resto[0] != ',') falha(13);
         nome = resto.substr(1);
     }
-    const Localizacao local = localiza_ou(contexto_, nome, erro::nao_declarada);
-    if (aspas != std::string::npos) {
-        escreva(e_.linha_tela, e_.coluna_tela, pergunta);
-        e_.coluna_entrada = e_.coluna_tela + static_cast<double>(pergunta.size());
-    }
-    e_.linha_entrada = e_.linha_tela;
-    e_.texto_entrada.clear();
-    e_.local_entrada = local;
-    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, "_", e_.cor_desenho);
-    e_.qtd_digitados = 0;
-    e_.cor_sob_cursor = tela_.cor_no_ponto(e_.linha_entrada + 0.25, e_.coluna_entrada + 0.25);
+    e_.local_entrada = localiza_ou(contexto_, nome, erro::nao_declarada);
+    tela_texto_.abre_campo(pergunta);
     aguarda(Espera::Linha, e_.linha_atual);
-}
-
-void Interpretador::apaga_campo(bool com_desvios) {
-    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, e_.texto_entrada, e_.cor_sob_cursor);
-    if (com_desvios) {
-        // Also off by a few twips either side, to leave no anti-aliased remains.
-        for (int desvio = -10; desvio <= 10; ++desvio)
-            tela_.escreve(e_.linha_entrada, e_.coluna_entrada, e_.texto_entrada + "_", e_.cor_sob_cursor, desvio);
-    }
-    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, std::string(static_cast<std::size_t>(e_.qtd_digitados) + 1, '_'),
-                  e_.cor_sob_cursor);
-}
-
-void Interpretador::desenha_campo(bool com_cursor) {
-    tela_.escreve(e_.linha_entrada, e_.coluna_entrada, com_cursor ? e_.texto_entrada + "_" : e_.texto_entrada,
-                  e_.cor_desenho);
 }
 
 Espera Interpretador::tecla_baixada(int codigo_tecla) {
@@ -467,29 +405,11 @@ Espera Interpretador::tecla_pressionada(unsigned char codigo) {
         tique_dispensado_ = true;
         return executa(espera_);
     case Espera::Linha:
+        // Enter closes the RECEBA field and the run goes on.
         e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
-        return digita(codigo);
+        return tela_texto_.digita(codigo) ? executa(Espera::Linha) : espera_;
     default: return espera_;
     }
-}
-
-Espera Interpretador::digita(unsigned char codigo) {
-    if (codigo >= 32) {
-        apaga_campo(false);
-        e_.texto_entrada.push_back(static_cast<char>(codigo));
-        ++e_.qtd_digitados;
-        desenha_campo(true);
-    } else if (codigo == 8 && e_.qtd_digitados > 0) {
-        apaga_campo(true);
-        --e_.qtd_digitados;
-        e_.texto_entrada.resize(static_cast<std::size_t>(e_.qtd_digitados));
-        desenha_campo(true);
-    } else if (codigo == 13) {
-        apaga_campo(false);
-        desenha_campo(false);
-        return executa(Espera::Linha);
-    }
-    return espera_;
 }
 
 void Interpretador::posicione(const Decodificada& d) {
@@ -499,8 +419,11 @@ void Interpretador::posicione(const Decodificada& d) {
         const std::string_view t = apara(texto);
         if (!t.empty()) destino = valor_de_operando(contexto_, t, erro::nao_declarada, false).para_double();
     };
-    parte(std::string_view(d.argumento).substr(0, virgula), e_.linha_tela);
-    parte(std::string_view(d.argumento).substr(virgula + 1), e_.coluna_tela);
+    double linha = tela_texto_.linha(), coluna = tela_texto_.coluna();
+    parte(std::string_view(d.argumento).substr(0, virgula), linha);
+    tela_texto_.define_linha(linha);
+    parte(std::string_view(d.argumento).substr(virgula + 1), coluna);
+    tela_texto_.define_coluna(coluna);
 }
 
 void Interpretador::moldura(const Decodificada& d, bool dupla) {
@@ -513,15 +436,7 @@ void Interpretador::moldura(const Decodificada& d, bool dupla) {
     const double coluna1 = numero_de_parte(contexto_, partes[1], erro::nao_numerica);
     const double linha2 = numero_de_parte(contexto_, partes[2], erro::nao_numerica);
     const double coluna2 = numero_de_parte(contexto_, partes[3], erro::nao_numerica);
-    const plataforma::Cor preenchimento = cor_da_paleta(Cores(apara(partes[4])));
-    const double topo = linha1 - 1, base = linha2, esquerda = coluna1 - 1, direita = coluna2 - 0.5;
-    tela_.preenche(topo, esquerda, base, direita, preenchimento);
-    tela_.contorna(topo, esquerda, base, direita, cor_da_paleta(e_.cor_texto));
-    if (dupla) {
-        // Both insets are measured in column widths: 1/2.5 of one at the sides, 1/2 at top and bottom.
-        const double vertical = 0.5 * tela_.largura_por_altura();
-        tela_.contorna(topo + vertical, esquerda + 0.4, base - vertical, direita - 0.4, cor_da_paleta(e_.cor_texto));
-    }
+    tela_texto_.moldura(linha1, coluna1, linha2, coluna2, Cores(apara(partes[4])), dupla);
 }
 
 }  // namespace zelvo

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "expressoes/texto.h"
-#include "servicos/caixas_botoes.h"
 
 namespace zelvo {
 
@@ -28,17 +27,19 @@ bool le_linha(const FonteTeclas& proxima_tecla, std::string& texto) {
     return false;
 }
 
-// ATIVACAIXA: box after box, one line each, until Enter leaves the last box. A non-empty line
-// replaces the box's text; an empty one leaves it as it was.
+// ATIVACAIXA: one line for the box that has the keyboard, then its Enter, until Enter in the
+// last box resumes the run. A non-empty line replaces the box's text; an empty one leaves it as
+// it was.
 bool preenche_caixas(Interpretador& interpretador, const FonteTeclas& proxima_tecla) {
     plataforma::ObjetosTela& objetos = interpretador.objetos_tela();
     std::string texto;
-    for (int k = 1; k != 0; k = proxima_caixa(k, interpretador.contexto().qtd_caixas)) {
+    while (interpretador.espera() == Espera::Caixas) {
+        const int caixa = objetos.caixa_focada();
         const bool completa = le_linha(proxima_tecla, texto);
-        if (!texto.empty()) objetos.define_texto_caixa(k, texto);
+        if (!texto.empty()) objetos.define_texto_caixa(caixa, texto);
         if (!completa) return false;
+        interpretador.enter_na_caixa(caixa);
     }
-    interpretador.retoma_objetos();
     return true;
 }
 

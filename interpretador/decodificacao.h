@@ -1,6 +1,6 @@
 #pragma once
 // The decoded form of one program line: its statement text split as the dispatch needs it, the
-// statement it is, and what its text says, worked out once per run.
+// statement it is, and what its text says, worked out once per run; the per-statement decoding.
 
 #include <string>
 #include <variant>
@@ -21,7 +21,9 @@ enum class Comando {
     CasoNao, Atribuicao, Invalido, Comentario, Caso
 };
 
-struct ItemEscreva {
+// One item of ESCREVA or IMPRIMA: a literal, an expression, a PME reading (ESCREVA only) or a
+// variable's name.
+struct ItemSaida {
     enum class Forma { Literal, LiteralAberto, Expressao, Pme, Nome } forma = Forma::Nome;
     std::string texto;
     ExpressaoCompilada* expressao = nullptr;
@@ -29,9 +31,10 @@ struct ItemEscreva {
     NomeVariavel nome;
 };
 
-struct FormaEscreva {
+// The items of ESCREVA or IMPRIMA, split at the commas outside quotes.
+struct FormaItens {
     int erro = 0;  // 10: more than ten items
-    std::vector<ItemEscreva> itens;
+    std::vector<ItemSaida> itens;
 };
 
 struct FormaEnquanto {
@@ -57,8 +60,19 @@ struct Interpretador::Decodificada {
     std::string argumento;
     Comando tipo = Comando::Comentario;
     std::variant<std::monostate, FormaAtribuicao, CondicaoSe, CondicaoSimples, FormaEnquanto, FormaPara,
-                 FormaEscreva>
+                 FormaItens>
         forma;
 };
+
+// What a statement's operand text says, worked out when its line is first decoded. Errors in
+// the text are kept in the form and reported when the statement runs.
+FormaEnquanto prepara_enquanto(Contexto& contexto, std::string_view argumento);
+FormaPara prepara_para(Contexto& contexto, std::string_view argumento);
+// ESCREVA reads PME_ names as board readings and has no item for an empty operand; IMPRIMA
+// looks every name up, and an empty operand is one (empty) name.
+enum class Saida { Tela, Impressora };
+FormaItens prepara_itens(Contexto& contexto, std::string_view argumento, Saida saida);
+// The text an item stands for now.
+std::string texto_do_item(Contexto& contexto, const ItemSaida& item);
 
 }  // namespace zelvo

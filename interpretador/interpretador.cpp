@@ -106,18 +106,16 @@ bool marca_secao(Comando c) {
 
 Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Hospedeiro& hospedeiro,
                              GeradorAleatorio& gerador)
-    : tela_(superficies.tela),
-      area_grafica_(superficies.grafica),
-      objetos_tela_(superficies.objetos),
+    : objetos_tela_(superficies.objetos),
       hospedeiro_(hospedeiro),
       placas_(std::make_unique<placas::Placas>(hospedeiro.biblioteca_hid(), hospedeiro.porta_pme(),
                                                [&hospedeiro](int ms) { hospedeiro.pausa_placa(ms); })),
-      grafico_(area_grafica_) {
+      tela_texto_(superficies.tela),
+      grafico_(superficies.grafica) {
     contexto_.placas = placas_.get();
     contexto_.gerador = &gerador;
     contexto_.hospedeiro = &hospedeiro;
     contexto_.texto_da_caixa = [this](int slot) { return objetos_tela_.texto_caixa(slot); };
-    e_.cor_desenho = cor_da_paleta(0);
     // The execution window is built: a board attached now is announced as plugged.
     placas_->conecta();
 }
@@ -157,19 +155,15 @@ bool Interpretador::prepara_execucao() {
     e_.em_subrotina = false;
     e_.linha_retorno = 0;
     e_.contador_ciclos = 0;
-    limpa_caso();
-    e_.espera_em_seja = false;
+    e_.caso.limpa();
+    e_.caso.espera_em_seja = false;
     e_.espera_caixas = e_.espera_botao = false;
     contexto_.prepara();
     grafico_.prepara_execucao();
     objetos_tela_.remove_todos();
     prepara_recursos();
-    e_.cor_texto = 0;
-    e_.cor_fundo = 15;
-    tela_.define_fundo(cor_da_paleta(15));
-    e_.cor_desenho = cor_da_paleta(0);
+    tela_texto_.prepara();
     e_.incremento_para = Decimal::de_inteiro(1);
-    e_.linha_tela = 1;
     e_.codigo_tecla = 0;
     e_.ultimo_caractere.clear();
     decodificadas_.clear();
@@ -200,8 +194,6 @@ bool Interpretador::prepara_execucao() {
     }
     e_.linha_retomada = inicio;
     e_.secao = 0;
-    e_.linha_tela = 1;
-    e_.coluna_tela = 1;
     return true;
 }
 
@@ -214,22 +206,24 @@ void Interpretador::conclui_espera(Espera anterior, bool por_clique) {
         break;
     case Espera::Linha:
         // Enter closed the RECEBA field: its text goes into the variable.
-        if (e_.local_entrada.tipo == tipo_numerico) armazena_numero(contexto_, e_.local_entrada, Xdec(e_.texto_entrada));
-        else armazena_texto(contexto_, e_.local_entrada, e_.texto_entrada);
-        e_.linha_tela += 1;
+        if (e_.local_entrada.tipo == tipo_numerico)
+            armazena_numero(contexto_, e_.local_entrada, Xdec(tela_texto_.texto_campo()));
+        else
+            armazena_texto(contexto_, e_.local_entrada, tela_texto_.texto_campo());
+        tela_texto_.proxima_linha();
         break;
     case Espera::Tecla:
     case Espera::Tique:
         // A key or the tick leaves the text position; a button click moves it down a line.
-        if (por_clique) e_.linha_tela += 1;
+        if (por_clique) tela_texto_.proxima_linha();
         break;
-    default: e_.linha_tela += 1; break;
+    default: tela_texto_.proxima_linha(); break;
     }
-    if (e_.espera_em_seja) {
+    if (e_.caso.espera_em_seja) {
         // The statement of a SEJA has completed its wait: the CASO ends here.
-        e_.espera_em_seja = false;
-        if (e_.seja_pendente) {
-            limpa_caso();
+        e_.caso.espera_em_seja = false;
+        if (e_.caso.seja_pendente) {
+            e_.caso.limpa();
             e_.linha_retomada = linha_do_fimcaso(e_.linha_atual);
         }
     }
@@ -265,7 +259,7 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
         }
         if (e_.linha_atual > tabela_.total_linhas) falha(31);
 
-        const bool em_seja = e_.seja_pendente;
+        const bool em_seja = e_.caso.seja_pendente;
         if (em_seja) --e_.linha_atual;
         const Decodificada& d = decodifica(e_.linha_atual, em_seja);
 
@@ -276,13 +270,13 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
         }
         if (modo_passo_a_passo_) {
             if (e_.aviso_passo) {
-                mostra_barra_passo();
+                tela_texto_.mostra_barra_passo(e_.linha_atual, tabela_.texto(e_.linha_atual));
                 e_.aviso_passo = false;
                 // With a SEJA pending the loop must come back to the line after the SEJA.
                 aguarda(Espera::Tecla, em_seja ? e_.linha_atual : e_.linha_atual - 1);
                 return;
             }
-            tela_.escreve(25, 69, "Tecle algo", cor_da_paleta(15));
+            tela_texto_.apaga_aviso_passo();
             e_.aviso_passo = true;
         }
 
@@ -290,21 +284,13 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
         despacha(d, passo_final);
         if (espera_ != Espera::Executando) {
             // A wait of the statement of a SEJA: its resume ends the CASO.
-            if (em_seja && e_.seja_pendente && !terminada(espera_) && espera_ != Espera::Inicio &&
+            if (em_seja && e_.caso.seja_pendente && !terminada(espera_) && espera_ != Espera::Inicio &&
                 espera_ != Espera::PainelFim)
-                e_.espera_em_seja = true;
+                e_.caso.espera_em_seja = true;
             return;
         }
-        if (passo_final && e_.seja_pendente) fim_do_caso();
+        if (passo_final && e_.caso.seja_pendente) fim_do_caso();
     }
-}
-
-void Interpretador::mostra_barra_passo() {
-    tela_.preenche(24, 0, 25, 79.5, cor_da_paleta(15));
-    std::string barra = "(" + std::to_string(e_.linha_atual) + ") " + std::string(apara(tabela_.texto(e_.linha_atual)));
-    barra.resize(65, ' ');
-    tela_.escreve(25, 2, barra, cor_da_paleta(0));
-    tela_.escreve(25, 69, "Tecle algo", cor_da_paleta(12));
 }
 
 void Interpretador::aguarda(Espera espera, int linha_retomada) {
@@ -319,7 +305,7 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
     // A SEJA run as the statement of a SEJA replaces the pending text on the same line: the
     // cached decoding holds only while the text is the same.
     std::string comando_seja;
-    if (seja) comando_seja = maiusculas(apara(e_.comando_seja));
+    if (seja) comando_seja = maiusculas(apara(e_.caso.comando_seja));
     if (lugar && (!seja || lugar->comando == comando_seja)) return *lugar;
     auto d = std::make_unique<Decodificada>();
     d->comando = seja ? std::move(comando_seja) : FuCase(apara(tabela_.texto(linha)));
@@ -335,84 +321,11 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
     case Comando::Atribuicao: d->forma = prepara_atribuicao(contexto_, d->comando); break;
     case Comando::Se: d->forma = prepara_condicao_se(contexto_, d->argumento); break;
     case Comando::Ateque: d->forma = prepara_condicao_simples(contexto_, d->argumento); break;
-    case Comando::Enquanto: {
-        FormaEnquanto f;
-        auto p = d->argumento.find("FACA");
-        if (p == std::string::npos) p = d->argumento.find("FAÇA"_cp);
-        if (p == std::string::npos) {
-            f.erro = 36;
-        } else {
-            const std::string_view condicao = apara(std::string_view(d->argumento).substr(0, p));
-            f.nao_fda = condicao == "NAO FDA" || condicao == "NÃO FDA"_cp;
-            if (!f.nao_fda) f.condicao = prepara_condicao_simples(contexto_, condicao);
-        }
-        d->forma = std::move(f);
-        break;
-    }
-    case Comando::Para: {
-        FormaPara f;
-        const std::string arg(apara(FuCase(d->argumento)));
-        auto ate = arg.find("ATE");
-        std::size_t tamanho_ate = 3;
-        if (ate == std::string::npos) {
-            ate = arg.find("ATÉ"_cp);
-        }
-        const std::string depois = ate == std::string::npos ? std::string() : arg.substr(ate + tamanho_ate);
-        auto faca = depois.find(" FACA");
-        if (faca == std::string::npos) faca = depois.find(" FAÇA"_cp);
-        const std::string inicializacao = ate == std::string::npos ? std::string() : arg.substr(0, ate);
-        const auto igual = inicializacao.find('=');
-        if (ate == std::string::npos || faca == std::string::npos || igual == std::string::npos ||
-            apara(std::string_view(inicializacao).substr(igual + 1)).empty()) {
-            f.erro = 44;
-        } else {
-            f.variavel = NomeVariavel(std::string(apara(std::string_view(inicializacao).substr(0, igual))));
-            f.texto_inicio = std::string(apara(std::string_view(inicializacao).substr(igual + 1)));
-            if (tem_operador(f.texto_inicio, false)) {
-                f.inicio = FormaPara::Inicio::Expressao;
-                f.expressao_inicio = &contexto_.compilada(f.texto_inicio);
-            } else if (f.texto_inicio[0] >= '0' && f.texto_inicio[0] <= '9') {
-                f.inicio = FormaPara::Inicio::Numero;
-            } else {
-                f.inicio = FormaPara::Inicio::Variavel;
-                f.variavel_inicio = NomeVariavel(f.texto_inicio);
-            }
-            f.texto_limite = depois.substr(0, faca);
-            f.limite = &contexto_.compilada(f.texto_limite);
-        }
-        d->forma = std::move(f);
-        break;
-    }
+    case Comando::Enquanto: d->forma = prepara_enquanto(contexto_, d->argumento); break;
+    case Comando::Para: d->forma = prepara_para(contexto_, d->argumento); break;
     case Comando::Escreva:
-    case Comando::Reescreva: {
-        FormaEscreva f;
-        const std::string arg = tira_espaco(d->argumento);
-        std::vector<std::string> itens;
-        if (!arg.empty()) itens = separa_itens(arg);
-        if (itens.size() > 10) f.erro = 10;
-        for (std::string& texto : itens) {
-            ItemEscreva item;
-            const std::string maior = FuCase(texto);
-            if (!texto.empty() && texto[0] == '"') {
-                const bool fechado = texto.size() >= 2 && texto.back() == '"';
-                item.forma = fechado ? ItemEscreva::Forma::Literal : ItemEscreva::Forma::LiteralAberto;
-                if (fechado) item.texto = texto.substr(1, texto.size() - 2);
-            } else if (tem_operador(maior)) {
-                item.forma = ItemEscreva::Forma::Expressao;
-                item.expressao = &contexto_.compilada(maior);
-            } else if (comeca_com(maior, "PME_")) {
-                item.forma = ItemEscreva::Forma::Pme;
-                item.texto = maior;
-                item.pme = indice_leitura_pme(maior);
-            } else {
-                item.forma = ItemEscreva::Forma::Nome;
-                item.nome = NomeVariavel(texto);
-            }
-            f.itens.push_back(std::move(item));
-        }
-        d->forma = std::move(f);
-        break;
-    }
+    case Comando::Reescreva: d->forma = prepara_itens(contexto_, d->argumento, Saida::Tela); break;
+    case Comando::Imprima: d->forma = prepara_itens(contexto_, d->argumento, Saida::Impressora); break;
     default: break;
     }
     lugar = std::move(d);
@@ -463,26 +376,20 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     case C::Senao: senao(); break;
     case C::FimSe: break;
     case C::FimCaso:
-        e_.seja_pendente = e_.caso_ativo = false;
+        e_.caso.seja_pendente = e_.caso.ativo = false;
         passo_final = false;
         break;
     case C::Pausa:
-        if (!grafico_.reempilha()) tela_.atualiza();
+        if (!grafico_.reempilha()) tela_texto_.tela().atualiza();
         aguarda(Espera::Tecla, e_.linha_atual);
         break;
     case C::Processe: processe(d); passo_final = false; break;
     case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
     case C::Rotulo: break;
     case C::VaPara: vapara(d); passo_final = false; break;
-    case C::Limpa:
-        tela_.limpa();
-        e_.linha_tela = e_.coluna_tela = 1;
-        break;
-    case C::CorTexto: define_cor_texto(Cores(apara(d.argumento))); break;
-    case C::CorFundo:
-        e_.cor_fundo = Cores(apara(d.argumento));
-        tela_.define_fundo(cor_da_paleta(e_.cor_fundo));
-        break;
+    case C::Limpa: tela_texto_.limpa(); break;
+    case C::CorTexto: tela_texto_.define_cor_texto(Cores(apara(d.argumento))); break;
+    case C::CorFundo: tela_texto_.define_cor_fundo(Cores(apara(d.argumento))); break;
     case C::Posicione: posicione(d); break;
     case C::Moldura: moldura(d, false); break;
     case C::MolduraDupla: moldura(d, true); break;
@@ -501,12 +408,12 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     }
 }
 
-void Interpretador::limpa_caso() {
-    e_.seja_pendente = e_.caso_ativo = false;
-    e_.comando_seja.clear();
-    e_.tipo_caso = 0;
-    e_.valor_caso_numerico = Decimal{};
-    e_.valor_caso_texto.clear();
+void EstadoCaso::limpa() {
+    seja_pendente = ativo = false;
+    comando_seja.clear();
+    tipo = 0;
+    valor_numerico = Decimal{};
+    valor_texto.clear();
 }
 
 int Interpretador::linha_do_fimcaso(int desde) const {
@@ -517,7 +424,7 @@ int Interpretador::linha_do_fimcaso(int desde) const {
 }
 
 void Interpretador::fim_do_caso() {
-    limpa_caso();
+    e_.caso.limpa();
     e_.linha_atual = linha_do_fimcaso(e_.linha_atual);
 }
 
@@ -546,7 +453,7 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
     const bool operando_do_comando = codigo == 21 || codigo == 22;
     std::string argumento;
     if (operando_do_comando && linha >= 1 && linha < static_cast<int>(decodificadas_.size())) {
-        const auto& d = (e_.seja_pendente ? decodificadas_seja_ : decodificadas_)[static_cast<std::size_t>(linha)];
+        const auto& d = (e_.caso.seja_pendente ? decodificadas_seja_ : decodificadas_)[static_cast<std::size_t>(linha)];
         if (d) argumento = d->argumento;
     }
     plataforma::RelatorioErro relatorio;
@@ -554,7 +461,7 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
     relatorio.mensagem = mensagem_erro(codigo, operando_do_comando ? argumento : detalhe);
     relatorio.numero_linha = tabela_.numero(linha);
     relatorio.texto_linha = std::string(apara(tabela_.texto(linha)));
-    area_grafica_.mostra(false);
+    grafico_.esconde();
     hospedeiro_.relata_erro(relatorio);
     termina(Espera::Erro, true);
 }

@@ -31,6 +31,7 @@
 #include "plataforma/superficies.h"
 #include "servicos/grafico.h"
 #include "servicos/arquivos_dados.h"
+#include "servicos/tela_texto.h"
 
 namespace zelvo {
 
@@ -54,6 +55,21 @@ enum class Espera {
 
 // The run has ended, however it ended; no entry point runs anything any more.
 constexpr bool terminada(Espera e) { return e == Espera::Encerrada || e == Espera::Erro; }
+
+// A CASO under way: the value its SEJA lines compare with, and the statement of the SEJA that
+// matched, run on the line after it.
+struct EstadoCaso {
+    bool ativo = false;
+    bool seja_pendente = false;  // comando_seja runs next, then the CASO ends
+    std::string comando_seja;
+    int tipo = 0;  // tipo_numerico or tipo_caractere
+    Decimal valor_numerico;
+    std::string valor_texto;
+    bool espera_em_seja = false;  // a statement run for a SEJA waits: its resume ends the CASO
+
+    // Every field but espera_em_seja back to none.
+    void limpa();
+};
 
 class Interpretador {
 public:
@@ -90,6 +106,9 @@ public:
     // The hidden resume control got the focus: Enter in the last text box of an ATIVACAIXA wait.
     // It resumes a run that waits for the screen objects (Caixas, Botao).
     Espera retoma_objetos();
+    // Enter in text box `slot`: the keyboard goes to the next declared box; Enter in the last
+    // one resumes the run as the hidden resume control does (retoma_objetos).
+    Espera enter_na_caixa(int slot);
     // A click on command button 1..20: its variable becomes 1 and the run resumes from the wait
     // it is in; while the run is handed back (Cedida, Pausa) only the variable is set. Ignored
     // for a slot without a declared button, while a RECEBA field is open, at the end panel and
@@ -124,30 +143,14 @@ private:
         int linha_retomada = 0;
         int secao = 0;
         bool aviso_passo = true;
-        double linha_tela = 1;
-        double coluna_tela = 1;
-        int cor_texto = 0;
-        int cor_fundo = 15;
-        plataforma::Cor cor_desenho{};
         // The PARA step: a single-precision real, kept as the decimal its 7 digits give.
         Decimal incremento_para = Decimal::de_inteiro(1);
         int contador_ciclos = 0;
         bool em_subrotina = false;
         int linha_retorno = 0;
-        // CASO
-        bool caso_ativo = false;
-        bool seja_pendente = false;
-        std::string comando_seja;
-        int tipo_caso = 0;
-        Decimal valor_caso_numerico;
-        std::string valor_caso_texto;
-        bool espera_em_seja = false;  // a statement run for a SEJA waits: its resume ends the CASO
-        // Input field (RECEBA, FTECLA)
-        std::string texto_entrada;
+        EstadoCaso caso;
+        // The variable of the input field (RECEBA, FTECLA) and the last key.
         Localizacao local_entrada;
-        double linha_entrada = 1, coluna_entrada = 1;
-        int qtd_digitados = 0;
-        plataforma::Cor cor_sob_cursor{255, 255, 255};
         std::string ultimo_caractere;
         int codigo_tecla = 0;
         // Screen objects: the first passes of ATIVACAIXA and ATIVABOTAO, done; the second is next.
@@ -191,7 +194,6 @@ private:
     const Decodificada& decodifica(int linha, bool seja);
     void despacha(const Decodificada& d, bool& passo_final);
     void fim_do_caso();
-    void limpa_caso();
     int linha_do_fimcaso(int desde) const;
 
     // Statements.
@@ -227,24 +229,15 @@ private:
     void comandos_arquivo(const Decodificada& d);
     void comandos_impressora(const Decodificada& d);
 
-    // Text screen.
-    void mostra_barra_passo();
-    void escreva(double linha, double coluna, std::string texto);
-    void define_cor_texto(int indice);
-    // A key typed into the open RECEBA field; Enter closes it and the run goes on.
-    Espera digita(unsigned char codigo);
-    void apaga_campo(bool com_desvios);
-    void desenha_campo(bool com_cursor);
     Decimal valor_de_argumento(std::string_view texto, const Decimal& padrao);
 
-    plataforma::Tela& tela_;
-    plataforma::AreaGrafica& area_grafica_;
     plataforma::ObjetosTela& objetos_tela_;
     plataforma::Hospedeiro& hospedeiro_;
     // Built with the run (the execution window) and kept across CHAME: the port ABRA_PME opened
     // and the readings stay; `termina` ends them.
     std::unique_ptr<placas::Placas> placas_;
     Contexto contexto_;
+    TelaTexto tela_texto_;
     Grafico grafico_;
 
     std::string programa_;

@@ -68,6 +68,14 @@ Espera Interpretador::retoma_objetos() {
     return executa(espera_);
 }
 
+Espera Interpretador::enter_na_caixa(int slot) {
+    if (const int proxima = proxima_caixa(slot, contexto_.qtd_caixas)) {
+        objetos_tela_.foca_caixa(proxima);
+        return espera_;
+    }
+    return retoma_objetos();
+}
+
 Espera Interpretador::clica_botao(int slot) {
     bool retoma = true;
     switch (espera_) {
@@ -86,7 +94,7 @@ Espera Interpretador::clica_botao(int slot) {
     if (slot < 1 || slot > std::min(contexto_.qtd_botoes, Contexto::objetos_na_tela)) return espera_;
     const BotaoComando& botao = contexto_.botoes[static_cast<std::size_t>(slot)];
     contexto_.variaveis.valores_numericas[static_cast<std::size_t>(botao.variavel_botao)] = Decimal::de_inteiro(1);
-    if (!grafico_.reempilha()) tela_.atualiza();
+    if (!grafico_.reempilha()) tela_texto_.tela().atualiza();
     return retoma ? executa(espera_, true) : espera_;
 }
 

@@ -27,6 +27,8 @@ public:
     virtual void define_texto_caixa(int slot, std::string_view texto) = 0;
     // ATIVACAIXA: the keyboard goes to a box (typed keys reach the box, not the window).
     virtual void foca_caixa(int slot) = 0;
+    // The box foca_caixa last gave the keyboard (0: none since remove_todos).
+    virtual int caixa_focada() const = 0;
     // Removes every box and button (a new run starts with none).
     virtual void remove_todos() = 0;
 };

@@ -31,6 +31,8 @@ public:
     // PAUSA and a button click refresh the display: re-stack the layers when they are shown.
     // Returns false when no layer is shown (the window repaints instead).
     bool reempilha();
+    // An error report hides the graphics area.
+    void esconde() { area_.mostra(false); }
 
     // The coordinate label's text for a mouse position in device units: "( 2.5 , -1.0 )".
     std::string texto_coordenada(double mx, double my) const;

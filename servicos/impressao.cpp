@@ -1,4 +1,4 @@
-// IMPCOR's table, IMPLETRA's limits and IMPRIMA's item list.
+// IMPCOR's table and IMPLETRA's limits.
 #include "servicos/impressao.h"
 
 #include "expressoes/erros.h"
@@ -31,12 +31,6 @@ int tamanho_letra(std::string_view argumento) {
     const auto valor = visao_numerica(apara(argumento)).inteiro32_par();
     if (!valor || *valor < 0 || *valor > 255) falha(erro::run_time);
     return *valor < 5 ? 5 : *valor;
-}
-
-std::vector<std::string> itens_imprima(std::string_view argumento) {
-    std::vector<std::string> itens = separa_itens(tira_espaco(argumento));
-    if (itens.size() > 10) falha(10);
-    return itens;
 }
 
 }  // namespace zelvo

@@ -1,9 +1,8 @@
 #pragma once
-// The printing statements' own rules: IMPCOR's colour table, IMPLETRA's size, IMPRIMA's items.
+// The printing statements' own rules: IMPCOR's colour table, IMPLETRA's size.
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "plataforma/tela.h"
 
@@ -15,9 +14,5 @@ plataforma::Cor cor_impressao(std::string_view nome);
 // IMPLETRA: the leading number of the argument rounded half to even, at least 5 points.
 // A value that does not fit a byte (0..255) is code 69.
 int tamanho_letra(std::string_view argumento);
-
-// IMPRIMA: the argument without blanks outside quotes, split at the commas outside quoted
-// literals. More than ten items is code 10.
-std::vector<std::string> itens_imprima(std::string_view argumento);
 
 }  // namespace zelvo

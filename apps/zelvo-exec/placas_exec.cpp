@@ -116,7 +116,13 @@ void PlacasExec::antes_de_esperar(placas::Placas& placas) {
         }
         simulada_->entrega_avisos();
     } else if (hidapi_) {
-        hidapi_->atualiza_dispositivos();
+        // A real board comes and goes in real time, and listing the devices costs far more
+        // than a wait: a program waiting thousands of times looks at the list now and then.
+        const auto agora = std::chrono::steady_clock::now();
+        if (agora - ultima_lista_ >= std::chrono::milliseconds(100)) {
+            ultima_lista_ = agora;
+            hidapi_->atualiza_dispositivos();
+        }
         hidapi_->entrega_avisos();
     }
     placas.pme().tique();

@@ -3,6 +3,7 @@
 // ZELVO_PME_REGISTRO, ZELVO_PME_ENTRADA, ZELVO_HID, ZELVO_HID_REGISTRO, ZELVO_HID_ESTADO). Time
 // does not pass here: the board timers tick once at each wait, in a fixed order.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<plataforma::PortaSerial> porta_;
     std::unique_ptr<plataforma::PlacaHxpSimulada> simulada_;
     std::unique_ptr<plataforma::BibliotecaHidapi> hidapi_;
+    std::chrono::steady_clock::time_point ultima_lista_ = std::chrono::steady_clock::now();
     // Lines 2, 3, … of ZELVO_HID_ESTADO, applied one per wait; none for an empty line.
     std::vector<std::optional<plataforma::EstadoHxpSimulada>> estados_;
     std::size_t proximo_estado_ = 0;

@@ -1,26 +1,9 @@
-// QString <-> Windows-1252 at the edge between the editor widget and the editor logic.
+// Program files and line ends between the editor widget and the editor logic.
 #include "editor/janela/conversao.h"
 
 #include "plataforma/codificacao.h"
 
 namespace zelvo::editor {
-
-QString de_cp1252(std::string_view texto) {
-    QString resultado(static_cast<qsizetype>(texto.size()), Qt::Uninitialized);
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        resultado[static_cast<qsizetype>(i)] =
-            QChar(static_cast<char16_t>(plataforma::cp1252_para_unicode(static_cast<unsigned char>(texto[i]))));
-    return resultado;
-}
-
-std::string para_cp1252(const QString& texto) {
-    std::string resultado(static_cast<std::size_t>(texto.size()), '?');
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const int byte = plataforma::unicode_para_cp1252(texto[i].unicode());
-        if (byte >= 0) resultado[static_cast<std::size_t>(i)] = static_cast<char>(byte);
-    }
-    return resultado;
-}
 
 std::vector<plataforma::CaractereSemByte> sem_cp1252(const QString& texto) {
     std::vector<plataforma::CaractereSemByte> faltam;

@@ -1,5 +1,6 @@
 #pragma once
-// Conversions between the editor widget's QString and the Windows-1252 texts of the editor logic.
+// The editor widget's QString and the Windows-1252 texts of the editor logic: program files and
+// line ends.
 
 #include <QByteArray>
 #include <QString>
@@ -8,14 +9,12 @@
 #include <vector>
 
 #include "plataforma/programa.h"
+#include "plataforma/qt/texto_qt.h"
 
 namespace zelvo::editor {
 
-QString de_cp1252(std::string_view texto);
-
-// One byte per UTF-16 unit, '?' for what Windows-1252 cannot hold, so that positions in the
-// widget and in the result are the same.
-std::string para_cp1252(const QString& texto);
+using plataforma::de_cp1252;
+using plataforma::para_cp1252;
 
 // The characters of `texto` (lines separated by "\n") that Windows-1252 cannot hold, where
 // they stand.

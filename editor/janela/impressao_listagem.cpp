@@ -2,7 +2,6 @@
 #include "editor/janela/impressao_listagem.h"
 
 #include <QDate>
-#include <QPrinterInfo>
 #include <stdexcept>
 
 #include "editor/janela/conversao.h"
@@ -30,10 +29,11 @@ bool imprime_programa(QWidget* pai, Dialogos& dialogos, const QString& nome_arqu
 }
 
 void avisa_arquivo_sem_impressora(QWidget* pai, Dialogos& dialogos) {
-    if (!qEnvironmentVariableIsEmpty("ZELVO_IMPRESSORA") || !QPrinterInfo::defaultPrinter().isNull()) return;
+    const auto destino = plataforma::destino_impressao(plataforma::SemEscolha::PadraoOuPdf);
+    if (destino.tipo != plataforma::DestinoImpressao::Tipo::PdfSemImpressora) return;
     dialogos.mensagem(pai, Dialogos::Tipo::Informacao, QString::fromUtf8(titulo_impressao),
                       QStringLiteral("Não há impressora instalada: a impressão foi gravada no arquivo\r\n%1")
-                          .arg(QString::fromStdString(plataforma::arquivo_pdf_sem_impressora())));
+                          .arg(QString::fromStdString(destino.arquivo)));
 }
 
 }  // namespace zelvo::editor

@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include "interpretador/janela/camada_grafica.h"
-#include "servicos/cores.h"
 
 namespace zelvo {
 
@@ -56,14 +55,7 @@ AreaGraficaJanela::AreaGraficaJanela(QWidget* janela, double altura_linha) : QOb
     coordenada_->setGeometry(esquerda, y_grade, grade_->x() - esquerda, grade_->height());
     coordenada_->hide();
 
-    // Before GRAFICO both layers hold only the two light-grey axes.
-    const int centro = lado_ / 2;
-    for (CamadaGrafica* camada : camadas_) {
-        QPainter pintor(&camada->imagem());
-        pintor.setPen(cor_qt(cor_da_paleta(7)));
-        pintor.drawLine(centro, 0, centro, lado_);
-        pintor.drawLine(0, centro, lado_, centro);
-    }
+    // The run's graphics state (Grafico) clears the layers and draws the starting axes.
     reempilha();
 }
 

@@ -23,13 +23,12 @@
 #include "interpretador/janela/painel_fim.h"
 #include "interpretador/janela/placas_janela.h"
 #include "interpretador/janela/superficie_execucao.h"
-#include "interpretador/janela/teclas.h"
-#include "plataforma/codificacao.h"
 #include "plataforma/impressora.h"
 #include "plataforma/qt/fabrica_impressora.h"
 #include "plataforma/qt/fonte_execucao.h"
+#include "plataforma/qt/teclas.h"
+#include "plataforma/qt/texto_qt.h"
 #include "plataforma/qt/tom.h"
-#include "servicos/caixas_botoes.h"
 #include "servicos/cores.h"
 
 namespace zelvo {
@@ -50,8 +49,6 @@ const char* const texto_creditos =
     "Interpretador, janela de execução e editor escritos pela equipe do Zelvo,\n"
     "com Qt e C++.\n\n"
     "Obrigado por aprender e ensinar com o Zelvo!";
-
-QString de_cp1252(std::string_view texto) { return QString::fromUtf8(plataforma::cp1252_para_utf8(texto)); }
 
 }  // namespace
 
@@ -116,18 +113,13 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
 
     connect(superficie_, &SuperficieExecucao::enter_na_caixa, this, [this](int slot) {
         if (!interpretador_) return;
-        const int proxima = proxima_caixa(slot, interpretador_->contexto().qtd_caixas);
-        if (proxima != 0) {
-            superficie_->foca_caixa(proxima);
-            return;
-        }
-        // The keyboard comes back to the window, which resumes the run.
+        // The keyboard comes back to the window, unless the run gives it to the next box.
         setFocus(Qt::OtherFocusReason);
-        chama([](Interpretador& i) { return i.retoma_objetos(); });
+        chama([slot](Interpretador& i) { return i.enter_na_caixa(slot); });
     });
     connect(&superficie_->area_grafica(), &AreaGraficaJanela::mouse_movido, this, [this](double mx, double my) {
         if (interpretador_)
-            superficie_->area_grafica().define_coordenada(de_cp1252(interpretador_->grafico().texto_coordenada(mx, my)));
+            superficie_->area_grafica().define_coordenada(plataforma::de_cp1252(interpretador_->grafico().texto_coordenada(mx, my)));
     });
 
     if (passo_a_passo_) variaveis_ = new JanelaVariaveis(this);
@@ -276,7 +268,8 @@ void JanelaExecucao::keyPressEvent(QKeyEvent* evento) {
         QWidget::keyPressEvent(evento);
         return;
     }
-    const Tecla tecla{codigo_tecla_windows(evento->key(), evento->text()), caractere_tecla(evento->key(), evento->text())};
+    const Tecla tecla{plataforma::codigo_tecla_windows(evento->key(), evento->text()),
+                      plataforma::caractere_tecla(evento->key(), evento->text())};
     if (!interpretador_ || (tecla.codigo == 0 && !tecla.caractere)) {
         QWidget::keyPressEvent(evento);
         return;
@@ -341,7 +334,7 @@ void JanelaExecucao::mostra_execucao() {
     if (isMinimized()) showNormal();
 }
 
-void JanelaExecucao::define_titulo(std::string_view titulo) { mostra_titulo(de_cp1252(titulo)); }
+void JanelaExecucao::define_titulo(std::string_view titulo) { mostra_titulo(plataforma::de_cp1252(titulo)); }
 
 void JanelaExecucao::mostra_titulo(const QString& titulo) {
     setWindowTitle(titulo);

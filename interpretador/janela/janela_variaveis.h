@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "interpretador/janela/lista_variaveis.h"
+#include "interpretador/lista_variaveis.h"
 
 class QTableView;
 

@@ -6,15 +6,13 @@
 #include <QColor>
 #include <QFont>
 
-#include "plataforma/codificacao.h"
+#include "plataforma/qt/texto_qt.h"
 
 namespace zelvo {
 
 namespace {
 
 constexpr int colunas = 3;
-
-QString de_cp1252(const std::string& texto) { return QString::fromUtf8(plataforma::cp1252_para_utf8(texto)); }
 
 }  // namespace
 
@@ -53,9 +51,9 @@ QVariant ModeloVariaveis::data(const QModelIndex& indice, int papel) const {
     switch (papel) {
     case Qt::DisplayRole:
         switch (indice.column()) {
-        case 0: return de_cp1252(l.nome);
+        case 0: return plataforma::de_cp1252(l.nome);
         case 1: return QString::fromUtf8(l.tipo);
-        default: return de_cp1252(l.valor);
+        default: return plataforma::de_cp1252(l.valor);
         }
     case Qt::BackgroundRole:
         if (l.mudou) return QColor(255, 240, 150);

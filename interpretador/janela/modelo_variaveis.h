@@ -6,7 +6,7 @@
 
 #include <QAbstractTableModel>
 
-#include "interpretador/janela/lista_variaveis.h"
+#include "interpretador/lista_variaveis.h"
 
 namespace zelvo {
 

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 #include "interpretador/janela/area_grafica_janela.h"
-#include "plataforma/codificacao.h"
+#include "plataforma/qt/texto_qt.h"
 
 namespace zelvo {
 
@@ -25,14 +25,6 @@ constexpr double twips_por_pixel = 15;
 constexpr int intervalo_quadro_ms = 16;
 
 QColor cor_qt(plataforma::Cor c) { return QColor(c.r, c.g, c.b); }
-
-QString texto_qt(std::string_view texto) {
-    return QString::fromUtf8(plataforma::cp1252_para_utf8(texto));
-}
-
-std::string texto_cp1252(const QString& texto) {
-    return plataforma::utf8_para_cp1252(texto.toUtf8().toStdString());
-}
 
 QString estilo_botao(QColor face) {
     return QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #808080; }"
@@ -102,7 +94,7 @@ void SuperficieExecucao::escreve(double linha, double coluna, std::string_view t
     QPainter pintor(&imagem_);
     pintor.setFont(fonte_);
     pintor.setPen(cor_qt(cor));
-    pintor.drawText(QPointF(x, y + ascendente_), texto_qt(texto));
+    pintor.drawText(QPointF(x, y + ascendente_), plataforma::de_cp1252(texto));
     marca_sujo();
 }
 
@@ -208,7 +200,7 @@ void SuperficieExecucao::cria_caixa(int slot, plataforma::RetanguloCelulas retan
 void SuperficieExecucao::mostra_botao(int slot, plataforma::RetanguloCelulas retangulo, std::string_view legenda) {
     if (slot < 1 || slot > 20) return;
     delete botoes_[static_cast<std::size_t>(slot)];
-    auto* botao = new QPushButton(texto_qt(legenda), this);
+    auto* botao = new QPushButton(plataforma::de_cp1252(legenda), this);
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setStyleHint(QFont::SansSerif);
     fonte.setPointSize(9);
@@ -228,14 +220,15 @@ void SuperficieExecucao::cor_botao(int slot, plataforma::Cor cor) {
 
 std::string SuperficieExecucao::texto_caixa(int slot) const {
     const QLineEdit* c = caixa(slot);
-    return c ? texto_cp1252(c->text()) : std::string();
+    return c ? plataforma::para_cp1252(c->text()) : std::string();
 }
 
 void SuperficieExecucao::define_texto_caixa(int slot, std::string_view texto) {
-    if (QLineEdit* c = caixa(slot)) c->setText(texto_qt(texto));
+    if (QLineEdit* c = caixa(slot)) c->setText(plataforma::de_cp1252(texto));
 }
 
 void SuperficieExecucao::foca_caixa(int slot) {
+    caixa_focada_ = slot;
     if (QLineEdit* c = caixa(slot)) c->setFocus(Qt::OtherFocusReason);
 }
 
@@ -248,6 +241,7 @@ void SuperficieExecucao::remove_todos() {
         delete b;
         b = nullptr;
     }
+    caixa_focada_ = 0;
 }
 
 QLineEdit* SuperficieExecucao::caixa(int slot) const {

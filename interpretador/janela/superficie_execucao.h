@@ -53,6 +53,7 @@ public:
     std::string texto_caixa(int slot) const override;
     void define_texto_caixa(int slot, std::string_view texto) override;
     void foca_caixa(int slot) override;
+    int caixa_focada() const override { return caixa_focada_; }
     void remove_todos() override;
 
     double altura_linha() const { return altura_linha_; }
@@ -96,6 +97,7 @@ private:
     AreaGraficaJanela* area_ = nullptr;
 
     std::array<QLineEdit*, 21> caixas_{};
+    int caixa_focada_ = 0;
     std::array<QPushButton*, 21> botoes_{};
 
     QTimer temporizador_quadros_;

@@ -1,12 +1,14 @@
 // hidbridge: lets any other program drive the HXP board through two text files of the exchange
 // folder (ZELVO_DADOS, else ~/Zelvo_Dados): commands in envia.txt, readings in recebe.txt.
 #include <QApplication>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "monitores/hidbridge/janela_ponte.h"
 #include "plataforma/qt/pastas.h"
@@ -28,6 +30,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("hidbridge"));
     zelvo::plataforma::instala_traducoes();
     const QString pasta = zelvo::plataforma::pasta_usuario();
+    // The files are tried again at every tick: the bridge goes on and says why nothing comes.
+    if (!QFileInfo(pasta).isDir())
+        std::fputs(QStringLiteral("hidbridge: não foi possível criar a pasta de troca %1; "
+                                  "novas tentativas a cada 10 ms.\n")
+                       .arg(pasta)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
     zelvo::monitores::JanelaPonte janela(pasta.toStdString());
     janela.show();
 

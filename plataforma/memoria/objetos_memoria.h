@@ -24,11 +24,11 @@ public:
     std::string texto_caixa(int slot) const override;
     void define_texto_caixa(int slot, std::string_view texto) override;
     void foca_caixa(int slot) override { foco_ = slot; }
+    int caixa_focada() const override { return foco_; }
     void remove_todos() override;
 
     const Objeto& caixa(int slot) const { return caixas_[indice(slot)]; }
     const Objeto& botao(int slot) const { return botoes_[indice(slot)]; }
-    int foco() const { return foco_; }
 
 private:
     static std::size_t indice(int slot);

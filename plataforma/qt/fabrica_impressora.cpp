@@ -24,19 +24,29 @@ bool termina_em_pdf(const std::string& nome) {
 
 }  // namespace
 
-std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao,
-                                            const std::string& fonte) {
+DestinoImpressao destino_impressao(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao) {
+    using Tipo = DestinoImpressao::Tipo;
     const char* variavel = std::getenv("ZELVO_IMPRESSORA");
     const std::string escolha = variavel ? variavel : "";
+    if (!escolha.empty()) return {termina_em_pdf(escolha) ? Tipo::Pdf : Tipo::Texto, escolha};
+    if (sem_escolha == SemEscolha::Nenhuma) return {};
+    if (!QPrinterInfo::defaultPrinter().isNull()) return {Tipo::Impressora, {}};
+    return {Tipo::PdfSemImpressora, arquivo_pdf_padrao.empty() ? arquivo_pdf_sem_impressora() : arquivo_pdf_padrao};
+}
+
+std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao,
+                                            const std::string& fonte) {
+    using Tipo = DestinoImpressao::Tipo;
+    const DestinoImpressao destino = destino_impressao(sem_escolha, arquivo_pdf_padrao);
     const QString qfonte = QString::fromStdString(fonte);
-    if (!escolha.empty()) {
-        if (termina_em_pdf(escolha)) return std::make_unique<ImpressoraQt>(QString::fromStdString(escolha), qfonte);
-        return std::make_unique<ImpressoraTexto>(escolha);
+    switch (destino.tipo) {
+    case Tipo::Nenhum: return nullptr;
+    case Tipo::Texto: return std::make_unique<ImpressoraTexto>(destino.arquivo);
+    case Tipo::Impressora: return std::make_unique<ImpressoraQt>(QString(), qfonte);
+    case Tipo::Pdf:
+    case Tipo::PdfSemImpressora: break;
     }
-    if (sem_escolha == SemEscolha::Nenhuma) return nullptr;
-    if (!QPrinterInfo::defaultPrinter().isNull()) return std::make_unique<ImpressoraQt>(QString(), qfonte);
-    const std::string pdf = arquivo_pdf_padrao.empty() ? arquivo_pdf_sem_impressora() : arquivo_pdf_padrao;
-    return std::make_unique<ImpressoraQt>(QString::fromStdString(pdf), qfonte);
+    return std::make_unique<ImpressoraQt>(QString::fromStdString(destino.arquivo), qfonte);
 }
 
 std::string arquivo_pdf_sem_impressora() {

@@ -14,10 +14,24 @@ enum class SemEscolha {
     PadraoOuPdf  // the execution window: the system's default printer, else a PDF file
 };
 
-// ZELVO_IMPRESSORA=FILE.pdf: a PDF file (Qt, offscreen when there is no window); any other
-// non-empty value: a text file (ImpressoraTexto). Unset or empty: as `sem_escolha` says; the PDF
-// of the window without a printer is `arquivo_pdf_padrao`, or when that is empty the one of
-// arquivo_pdf_sem_impressora(). `fonte` is the execution font (empty: the default one).
+// Where printed pages go. ZELVO_IMPRESSORA=FILE.pdf: that PDF file; any other non-empty value: a
+// text file. Unset or empty: as `sem_escolha` says; the PDF of a window without a printer is
+// `arquivo_pdf_padrao`, or when that is empty the one of arquivo_pdf_sem_impressora().
+struct DestinoImpressao {
+    enum class Tipo {
+        Nenhum,           // no printer (the statements report 69)
+        Impressora,       // the system's default printer
+        Pdf,              // the PDF file ZELVO_IMPRESSORA names
+        Texto,            // the text file ZELVO_IMPRESSORA names
+        PdfSemImpressora  // the system has no printer: a PDF file the student is told about
+    };
+    Tipo tipo = Tipo::Nenhum;
+    std::string arquivo;
+};
+DestinoImpressao destino_impressao(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao = {});
+
+// The printer of destino_impressao (null for Nenhum): a PDF is drawn by Qt, offscreen when there
+// is no window. `fonte` is the execution font (empty: the default one).
 // The execution window calls cria_impressora(SemEscolha::PadraoOuPdf, {}, its font).
 std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao = {},
                                             const std::string& fonte = {});

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "plataforma/codificacao.h"
 #include "plataforma/qt/fonte_execucao.h"
+#include "plataforma/qt/texto_qt.h"
 
 namespace zelvo::plataforma {
 
@@ -96,7 +96,7 @@ void ImpressoraQt::escreve(std::string_view texto) {
     garante_espaco();
     const QFont fonte = fonte_atual();
     const QFontMetricsF medidas(fonte, impressora_.get());
-    const QString q = QString::fromUtf8(cp1252_para_utf8(texto));
+    const QString q = de_cp1252(texto);
     pintor_.setFont(fonte);
     pintor_.setPen(QColor(cor_.r, cor_.g, cor_.b));
     pintor_.drawText(QPointF(x_, y_ + medidas.ascent()), q);

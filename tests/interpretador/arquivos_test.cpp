@@ -14,6 +14,7 @@
 #include "plataforma/codificacao.h"
 #include "plataforma/impressora.h"
 #include "plataforma/memoria/superficies_memoria.h"
+#include "tests/apoio/execucao_teste.h"
 
 namespace zelvo {
 namespace {
@@ -33,14 +34,6 @@ struct ImpressoraRegistro : plataforma::Impressora {
     std::string saida;
 };
 
-struct HospedeiroTeste : plataforma::Hospedeiro {
-    void relata_erro(const plataforma::RelatorioErro& r) override { relatorio = r; }
-    plataforma::Data hoje() override { return {}; }
-    plataforma::Impressora* impressora() override { return com_impressora ? &impressora_registro : nullptr; }
-    plataforma::RelatorioErro relatorio;
-    ImpressoraRegistro impressora_registro;
-    bool com_impressora = true;
-};
 
 // Descriptors of this process open on `arquivo`.
 int abertos(const fs::path& arquivo) {
@@ -56,6 +49,7 @@ int abertos(const fs::path& arquivo) {
 class Execucao : public ::testing::Test {
 protected:
     void SetUp() override {
+        hospedeiro_.impressora_da_execucao = &impressora_;
         pasta_ = fs::temp_directory_path() / ("zelvo_exec_arquivos_" + std::to_string(::getpid()) + "_" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(pasta_);
@@ -74,7 +68,8 @@ protected:
 
     fs::path pasta_;
     plataforma::SuperficiesMemoria superficies_;
-    HospedeiroTeste hospedeiro_;
+    ImpressoraRegistro impressora_;
+    teste::HospedeiroTeste hospedeiro_;
     GeradorAleatorio gerador_{1};
 };
 
@@ -173,10 +168,10 @@ TEST_F(Execucao, ChameSoDeArquivoComum) {
 
 TEST_F(Execucao, ImpressaoEntregueNoFimDaExecucao) {
     const auto impresso = [&](const std::string& corpo) {
-        hospedeiro_.impressora_registro.saida.clear();
+        impressora_.saida.clear();
         auto i = roda("ROTINA\r\nDECLARE A NUMERICO\r\n" + corpo + "FIMROTINA\r\n");
         i->confirma_fim();
-        return hospedeiro_.impressora_registro.saida;
+        return impressora_.saida;
     };
     // The run sets black first; a document not ended by IMPFIM is ended when the run ends.
     EXPECT_EQ(impresso("A = 2\r\nIMPRIMA \"x\", A*2\r\n"), "<cor 0,0,0>x4 \n<fim>");
@@ -189,7 +184,7 @@ TEST_F(Execucao, ImpressaoEntregueNoFimDaExecucao) {
     EXPECT_EQ(impresso("IMPRIMA -1\r\nX = 1\r\n"), "<cor 0,0,0>-1 \n<fim>");
     EXPECT_EQ(erro(), "ERRO : Variável não declarada: X");
 
-    hospedeiro_.com_impressora = false;
+    hospedeiro_.impressora_da_execucao = nullptr;
     for (const char* comando : {"IMPRIMA 1", "PULAPAGINA", "IMPFIM", "IMPCOR PRETO", "IMPLETRA 10"}) {
         auto i = roda(std::string("ROTINA\r\n") + comando + "\r\nFIMROTINA\r\n");
         EXPECT_EQ(erro(), "ERRO : Erro de Run-Time.") << comando;

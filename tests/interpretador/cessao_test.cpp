@@ -4,33 +4,14 @@
 #include <string>
 
 #include "interpretador/interpretador.h"
-#include "plataforma/memoria/superficies_memoria.h"
+#include "tests/apoio/execucao_teste.h"
 
 namespace zelvo {
 namespace {
 
-struct HospedeiroCede : plataforma::Hospedeiro {
-    void relata_erro(const plataforma::RelatorioErro& r) override { relatorio = r; }
-    plataforma::Data hoje() override { return {}; }
-    bool deve_ceder() override { return ceder; }
-    void toca_som(double frequencia, double duracao) override { tons.push_back({frequencia, duracao}); }
-    bool ceder = true;
-    plataforma::RelatorioErro relatorio;
-    std::vector<std::pair<double, double>> tons;
-};
-
-struct Execucao {
-    plataforma::SuperficiesMemoria superficies;
-    HospedeiroCede hospedeiro;
-    GeradorAleatorio gerador{1};
-    Interpretador interpretador{superficies, hospedeiro, gerador};
-
-    explicit Execucao(const std::string& programa) { interpretador.define_programa(programa); }
-    std::string linha(int l) const {
-        std::string t;
-        for (int c = 1; c <= 80; ++c) t.push_back(superficies.tela.caractere(l, c));
-        return t.substr(0, t.find_last_not_of(' ') + 1);
-    }
+// A run whose host hands it back between statements whenever it asks.
+struct Execucao : teste::ExecucaoTeste {
+    explicit Execucao(const std::string& programa) : ExecucaoTeste(programa) { hospedeiro.ceder = true; }
 };
 
 constexpr const char* laco =

@@ -3,18 +3,12 @@
 
 #include "interpretador/interpretador.h"
 #include "plataforma/memoria/superficies_memoria.h"
+#include "tests/apoio/execucao_teste.h"
 
 namespace zelvo {
 namespace {
 
-struct HospedeiroTeste : plataforma::Hospedeiro {
-    void relata_erro(const plataforma::RelatorioErro&) override {}
-    plataforma::Data hoje() override { return {}; }
-    void antes_de_esperar() override { ++esperas; }
-    void encerra_execucao() override { ++encerramentos; }
-    int esperas = 0;
-    int encerramentos = 0;
-};
+using teste::HospedeiroTeste;
 
 class Esperas : public ::testing::Test {
 protected:

@@ -13,15 +13,12 @@
 #include "plataforma/memoria/objetos_memoria.h"
 #include "plataforma/memoria/tela_memoria.h"
 #include "servicos/cores.h"
+#include "tests/apoio/execucao_teste.h"
 
 namespace zelvo {
 namespace {
 
-struct HospedeiroTeste : plataforma::Hospedeiro {
-    void relata_erro(const plataforma::RelatorioErro& r) override { relatorio = r; }
-    plataforma::Data hoje() override { return {}; }
-    plataforma::RelatorioErro relatorio;
-};
+using teste::HospedeiroTeste;
 
 // Counts the re-stackings (setting the "Grade" box re-stacks as a click does).
 struct AreaContando : plataforma::AreaGraficaMemoria {

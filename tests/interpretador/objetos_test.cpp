@@ -5,34 +5,15 @@
 #include <string>
 
 #include "interpretador/interpretador.h"
-#include "plataforma/memoria/superficies_memoria.h"
 #include "servicos/cores.h"
+#include "tests/apoio/execucao_teste.h"
 
 namespace zelvo {
 namespace {
 
-struct HospedeiroTeste : plataforma::Hospedeiro {
-    void relata_erro(const plataforma::RelatorioErro& r) override { relatorio = r; }
-    plataforma::Data hoje() override { return {}; }
-    plataforma::RelatorioErro relatorio;
-};
-
-struct Execucao {
-    plataforma::SuperficiesMemoria superficies;
-    HospedeiroTeste hospedeiro;
-    GeradorAleatorio gerador{1};
-    Interpretador interpretador{superficies, hospedeiro, gerador};
-
-    explicit Execucao(const std::string& programa) {
-        interpretador.define_programa(programa);
-        interpretador.inicia();
-    }
-    std::string linha(int l) const {
-        std::string t;
-        for (int c = 1; c <= 80; ++c) t.push_back(superficies.tela.caractere(l, c));
-        return t.substr(0, t.find_last_not_of(' ') + 1);
-    }
-    const plataforma::ObjetosMemoria& objetos() const { return superficies.objetos; }
+// A run started on `programa`.
+struct Execucao : teste::ExecucaoTeste {
+    explicit Execucao(const std::string& programa) : ExecucaoTeste(programa) { interpretador.inicia(); }
 };
 
 constexpr const char* tres_botoes =
@@ -93,7 +74,7 @@ TEST(Objetos, AtivaCaixaFocaAPrimeiraELeOTextoDaTela) {
         "FIMROTINA");
     EXPECT_TRUE(x.objetos().caixa(1).existe);
     EXPECT_EQ(x.objetos().caixa(1).retangulo, (plataforma::RetanguloCelulas{4, 9, 5, 19.5}));
-    EXPECT_EQ(x.objetos().foco(), 1);
+    EXPECT_EQ(x.objetos().caixa_focada(), 1);
     // Before the tick the resume control has nothing to resume.
     x.interpretador.retoma_objetos();
     EXPECT_NE(x.interpretador.espera(), Espera::Caixas);

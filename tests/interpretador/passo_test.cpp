@@ -8,15 +8,12 @@
 
 #include "interpretador/interpretador.h"
 #include "plataforma/memoria/superficies_memoria.h"
+#include "tests/apoio/execucao_teste.h"
 
 namespace zelvo {
 namespace {
 
-struct HospedeiroTeste : plataforma::Hospedeiro {
-    void relata_erro(const plataforma::RelatorioErro& r) override { relatorio = r; }
-    plataforma::Data hoje() override { return {}; }
-    plataforma::RelatorioErro relatorio;
-};
+using teste::HospedeiroTeste;
 
 std::string linha(const plataforma::TelaMemoria& tela, int l) {
     std::string t;

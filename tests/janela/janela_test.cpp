@@ -1,4 +1,5 @@
 // The execution window driven by real key and mouse events on the offscreen platform.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,11 +21,12 @@
 #include "interpretador/janela/camada_grafica.h"
 #include "interpretador/janela/janela_execucao.h"
 #include "interpretador/janela/janela_variaveis.h"
-#include "interpretador/janela/lista_variaveis.h"
+#include "interpretador/lista_variaveis.h"
 #include "interpretador/janela/painel_fim.h"
 #include "interpretador/janela/superficie_execucao.h"
-#include "interpretador/janela/teclas.h"
+#include "plataforma/qt/teclas.h"
 #include "plataforma/codificacao.h"
+#include "tests/apoio/execucao_teste.h"
 
 Q_DECLARE_METATYPE(zelvo::plataforma::RelatorioErro)
 
@@ -52,17 +54,38 @@ std::string texto(JanelaExecucao& janela, const char* nome) {
     return t.valores_caracteres[static_cast<std::size_t>(t.procura_caractere(nome))];
 }
 
-// Pixels of text row `linha` (1-based) that are not the white background.
-int tinta_na_linha(JanelaExecucao& janela, int linha, int colunas = 80) {
+// Row `linha` of the text screen model for `programa_utf8` run headless to its first wait (step
+// by step with `passo`, stopping at `pontos_parada`), in Windows-1252.
+std::string linha_do_modelo(const std::string& programa_utf8, int linha, bool passo = false,
+                            std::vector<int> pontos_parada = {}) {
+    teste::ExecucaoTeste x(plataforma::utf8_para_cp1252(programa_utf8));
+    x.interpretador.define_passo_a_passo(passo);
+    x.interpretador.define_pontos_parada(std::move(pontos_parada));
+    x.interpretador.inicia();
+    return x.linha(linha);
+}
+
+// Text row `linha` (1-based) of the window has ink exactly where the screen model has a
+// character: some in each such cell, none inside the others.
+void confere_tinta(JanelaExecucao& janela, int linha, const std::string& modelo) {
     const SuperficieExecucao& s = janela.superficie();
     const QImage& imagem = s.imagem_texto();
-    int tinta = 0;
-    const int y0 = static_cast<int>((linha - 1) * s.altura_linha());
-    const int x1 = std::min(imagem.width(), static_cast<int>(colunas * s.largura_coluna()));
-    for (int y = y0; y < y0 + static_cast<int>(s.altura_linha()); ++y)
-        for (int x = 0; x < x1; ++x)
-            if (imagem.pixel(x, y) != qRgb(255, 255, 255)) ++tinta;
-    return tinta;
+    const double largura = s.largura_coluna(), altura = s.altura_linha();
+    const int y0 = static_cast<int>(std::ceil((linha - 1) * altura));
+    const int y1 = std::min(imagem.height(), static_cast<int>(std::floor(linha * altura)));
+    for (int c = 1; c <= 80; ++c) {
+        const bool caractere = c <= static_cast<int>(modelo.size()) && modelo[static_cast<std::size_t>(c - 1)] != ' ';
+        const int x0 = static_cast<int>(std::ceil((c - 1) * largura));
+        const int x1 = std::min(imagem.width(), static_cast<int>(std::floor(c * largura)));
+        int tinta = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (imagem.pixel(x, y) != qRgb(255, 255, 255)) ++tinta;
+        const QByteArray onde = QStringLiteral("linha %1, coluna %2, modelo \"%3\"")
+                                    .arg(linha).arg(c).arg(QString::fromStdString(modelo)).toUtf8();
+        if (caractere) QVERIFY2(tinta > 0, onde.constData());
+        else QVERIFY2(tinta == 0, onde.constData());
+    }
 }
 
 // Typed text, one key press per character (QTest::keyClicks knows only ASCII).
@@ -152,8 +175,8 @@ void JanelaTest::teclas() {
     QFETCH(QString, texto);
     QFETCH(int, codigo);
     QFETCH(int, caractere);
-    QCOMPARE(codigo_tecla_windows(tecla, texto), codigo);
-    const auto c = caractere_tecla(tecla, texto);
+    QCOMPARE(plataforma::codigo_tecla_windows(tecla, texto), codigo);
+    const auto c = plataforma::caractere_tecla(tecla, texto);
     QCOMPARE(c ? int(*c) : -1, caractere);
 }
 
@@ -174,13 +197,13 @@ void JanelaTest::janela_pronta_e_inicio() {
     QTRY_VERIFY(janela->imagem_inicio(1)->isVisible());
     // Keys before the start do nothing.
     QTest::keyClick(janela.get(), Qt::Key_A);
-    QCOMPARE(tinta_na_linha(*janela, 1), 0);
+    confere_tinta(*janela, 1, "");
 
     clica_inicio(*janela);
     QVERIFY(!janela->rotulo_inicio()->isVisible());
     QVERIFY(!janela->imagem_inicio(1)->isVisible() && !janela->imagem_inicio(2)->isVisible());
     QCOMPARE(janela->windowTitle(), QString());
-    QVERIFY(tinta_na_linha(*janela, 1) > 0);
+    confere_tinta(*janela, 1, linha_do_modelo("ROTINA\nESCREVA \"Ola\"\nPAUSA\nFIMROTINA\n", 1));
     QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     // After the start the pictures stay hidden.
     QTest::mouseMove(janela.get(), QPoint(20, 20));
@@ -246,13 +269,14 @@ void JanelaTest::pausa_espera_uma_tecla() {
 }
 
 void JanelaTest::passo_a_passo_uma_linha_por_tecla() {
-    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nX = 5\nX = X + 1\nFIMROTINA\n", true);
+    const char* programa = "ROTINA\nDECLARE X NUMERICO\nX = 5\nX = X + 1\nFIMROTINA\n";
+    auto janela = abre(programa, true);
     QVERIFY(janela->janela_variaveis());
     QTRY_VERIFY(janela->janela_variaveis()->isVisible());
     clica_inicio(*janela);
     // The first line waits with the bar on row 25.
     QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
-    QVERIFY(tinta_na_linha(*janela, 25) > 0);
+    confere_tinta(*janela, 25, linha_do_modelo(programa, 25, true));
     QTest::keyClick(janela.get(), Qt::Key_A);  // runs DECLARE
     const auto& linhas = janela->janela_variaveis()->linhas();
     QCOMPARE(linhas.size(), std::size_t(1));
@@ -551,7 +575,8 @@ void JanelaTest::grafico_coordenada_e_grade() {
 }
 
 void JanelaTest::informe_breve_e_janela_de_volta() {
-    auto janela = abre("ROTINA\nESCREVA \"Antes\"\nINFORME\nESCREVA \"Depois\"\nPAUSA\nFIMROTINA\n");
+    const char* programa = "ROTINA\nESCREVA \"Antes\"\nINFORME\nESCREVA \"Depois\"\nPAUSA\nFIMROTINA\n";
+    auto janela = abre(programa);
     const QSize tamanho = janela->size();
     QElapsedTimer relogio;
     relogio.start();
@@ -560,8 +585,8 @@ void JanelaTest::informe_breve_e_janela_de_volta() {
     QVERIFY(relogio.elapsed() < 3000);
     QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     QCOMPARE(janela->size(), tamanho);
-    QVERIFY(tinta_na_linha(*janela, 1) > 0);
-    QVERIFY(tinta_na_linha(*janela, 2) > 0);
+    confere_tinta(*janela, 1, linha_do_modelo(programa, 1));
+    confere_tinta(*janela, 2, linha_do_modelo(programa, 2));
     QCOMPARE(janela->superficie().imagem_texto().pixelColor(janela->width() - 5, janela->height() - 5), QColor(Qt::white));
 }
 
@@ -607,7 +632,8 @@ void JanelaTest::som_espera_a_duracao() {
 }
 
 void JanelaTest::ponto_de_parada_abre_o_passo_a_passo() {
-    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nX = 5\nX = X + 1\nFIMROTINA\n", false, {4});
+    const char* programa = "ROTINA\nDECLARE X NUMERICO\nX = 5\nX = X + 1\nFIMROTINA\n";
+    auto janela = abre(programa, false, {4});
     QSignalSpy minimiza(janela.get(), &JanelaExecucao::editor_deve_minimizar);
     QVERIFY(!janela->janela_variaveis());
     clica_inicio(*janela);
@@ -616,7 +642,7 @@ void JanelaTest::ponto_de_parada_abre_o_passo_a_passo() {
     // Stopped before line 4 with X = 5 done, the bar shown and the variables window open.
     QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
     QCOMPARE(numero(*janela, "X"), QStringLiteral("5"));
-    QVERIFY(tinta_na_linha(*janela, 25) > 0);
+    confere_tinta(*janela, 25, linha_do_modelo(programa, 25, false, {4}));
     QVERIFY(janela->janela_variaveis());
     QTRY_VERIFY(janela->janela_variaveis()->isVisible());
     QCOMPARE(janela->janela_variaveis()->linhas().at(0).valor, std::string("5"));

@@ -1,12 +1,12 @@
 // Qt keys to the codes of the interpreter's key events.
-#include "interpretador/janela/teclas.h"
+#include "plataforma/qt/teclas.h"
 
 #include <QList>
 
 #include "plataforma/codificacao.h"
 #include "plataforma/qt/tecla_virtual.h"
 
-namespace zelvo {
+namespace zelvo::plataforma {
 
 namespace {
 
@@ -14,14 +14,14 @@ std::optional<unsigned char> byte_do_texto(const QString& texto) {
     if (texto.isEmpty()) return std::nullopt;
     const QChar c = texto.at(0);
     if (c.unicode() < 32 || c.unicode() == 127) return std::nullopt;
-    const int byte = plataforma::unicode_para_cp1252(static_cast<char32_t>(texto.toUcs4().value(0)));
+    const int byte = unicode_para_cp1252(static_cast<char32_t>(texto.toUcs4().value(0)));
     return static_cast<unsigned char>(byte < 0 ? '?' : byte);
 }
 
 }  // namespace
 
 int codigo_tecla_windows(int tecla_qt, const QString& texto) {
-    if (const int codigo = plataforma::codigo_virtual(tecla_qt)) return codigo;
+    if (const int codigo = codigo_virtual(tecla_qt)) return codigo;
     const auto byte = byte_do_texto(texto);
     return byte ? *byte : 0;
 }
@@ -37,4 +37,4 @@ std::optional<unsigned char> caractere_tecla(int tecla_qt, const QString& texto)
     return byte_do_texto(texto);
 }
 
-}  // namespace zelvo
+}  // namespace zelvo::plataforma

@@ -1,12 +1,12 @@
 // The rows of the variables window, read from the variable table and the text boxes.
-#include "interpretador/janela/lista_variaveis.h"
+#include "interpretador/lista_variaveis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
 #include "expressoes/contexto.h"
-#include "interpretador/texto_tela.h"
+#include "servicos/tela_texto.h"
 
 namespace zelvo {
 
