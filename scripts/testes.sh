@@ -7,8 +7,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 nucleos="$(nproc)"
 for variante in normal sanitizadores; do
   pasta="$raiz/build-testes-$variante"
-  opcoes=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$variante" = sanitizadores ] && opcoes=(-DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZERS=ON)
+  opcoes=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_WERROR=ON)
+  [ "$variante" = sanitizadores ] && opcoes=(-DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZERS=ON -DZELVO_WERROR=ON)
   echo "== $variante"
   cmake -S "$raiz" -B "$pasta" "${opcoes[@]}" >/dev/null
   cmake --build "$pasta" -j"$nucleos" >/dev/null

@@ -7,6 +7,6 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cmake -S "$raiz" -B "$raiz/build-release" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF >/dev/null
 cmake --build "$raiz/build-release" -j"$(nproc)" >/dev/null
 if [ $# -gt 0 ]; then
-  exec "$raiz/build-release/apps/zelvo/zelvo" "$@"
+  exec "$raiz/build-release/bin/zelvo" "$@"
 fi
-exec "$raiz/build-release/apps/zelvo/zelvo" "$raiz/build-release/apps/zelvo/exemplos/boas_vindas.alg"
+exec "$raiz/build-release/bin/zelvo" "$raiz/build-release/bin/exemplos/boas_vindas.alg"

@@ -28,6 +28,7 @@ JanelaPonte::JanelaPonte(const std::filesystem::path& pasta, QWidget* pai)
     auto* servos = new QGroupBox(QStringLiteral("Servo-motor"), this);
     auto* grade = new QGridLayout(servos);
     grade->setVerticalSpacing(3);
+    grade->setColumnStretch(4, 1);  // the boxes and their buttons side by side, the room after
     for (int n = 1; n <= 4; ++n) {
         auto* c = new QLineEdit(QStringLiteral("90"), servos);
         c->setObjectName(n == 1 ? QStringLiteral("txtang") : QStringLiteral("txtang%1").arg(n));

@@ -126,7 +126,9 @@ TEST_F(Expressoes, CompiladaConcordaComAReferencia) {
             ASSERT_EQ("ERRO " + std::to_string(e.codigo), referencia) << texto;
             continue;
         }
-        if (rapido) ASSERT_EQ(rapido->texto(), referencia) << texto;
+        if (rapido) {
+            ASSERT_EQ(rapido->texto(), referencia) << texto;
+        }
     }
     EXPECT_GT(compiladas, 2900);  // well-formed texts take the compiled path
 }
