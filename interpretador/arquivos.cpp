@@ -12,23 +12,23 @@ void Interpretador::comandos_arquivo(const Decodificada& d) {
     const std::string& p = d.palavra_chave;
     if (p == "DECLARE") {
         // The record lines belong to the declaration: the loop goes on after the last of them.
-        arquivos_.declara(contexto_, d.argumento, [this] {
+        recursos_.arquivos.declara(contexto_, d.argumento, [this] {
             if (e_.linha_atual < tabela_.total_linhas) ++e_.linha_atual;
             else return std::string();
             return tabela_.texto(e_.linha_atual);
         });
     } else if (p == "ABRA") {
-        arquivos_.abra(d.argumento);
+        recursos_.arquivos.abra(d.argumento);
     } else if (p == "LEIA") {
-        arquivos_.leia(contexto_, d.argumento);
+        recursos_.arquivos.leia(contexto_, d.argumento);
     } else if (p == "GRAVE") {
-        arquivos_.grave(contexto_, d.argumento);
+        recursos_.arquivos.grave(contexto_, d.argumento);
     } else if (p == "APAGUE") {
-        arquivos_.apague(contexto_, d.argumento);
+        recursos_.arquivos.apague(contexto_, d.argumento);
     } else if (p == "TOPO") {
-        arquivos_.topo(contexto_, d.argumento);
+        recursos_.arquivos.topo(contexto_, d.argumento);
     } else {
-        arquivos_.feche(contexto_, d.argumento);
+        recursos_.arquivos.feche(contexto_, d.argumento);
     }
     // These statements end a pending CASO without jumping to its FIMCASO.
     if (p != "DECLARE") e_.caso.limpa();
@@ -39,13 +39,13 @@ void Interpretador::comandos_impressora(const Decodificada& d) {
     // No printer installed (or none chosen for a run without a window) is a failure of the
     // printing system.
     if (!impressora) falha(erro::run_time);
-    if (!impressora_preparada_) {
+    if (!recursos_.impressora_preparada) {
         impressora->define_cor({});
-        impressora_preparada_ = true;
+        recursos_.impressora_preparada = true;
     }
     switch (d.tipo) {
     case Comando::Imprima: {
-        documento_aberto_ = true;
+        recursos_.documento_aberto = true;
         const FormaItens& f = std::get<FormaItens>(d.forma);
         if (f.erro) falha(f.erro);
         for (const ItemSaida& item : f.itens) impressora->escreve(texto_do_item(contexto_, item));
@@ -54,11 +54,11 @@ void Interpretador::comandos_impressora(const Decodificada& d) {
         break;
     }
     case Comando::PulaPagina:
-        documento_aberto_ = true;
+        recursos_.documento_aberto = true;
         impressora->nova_pagina();
         break;
     case Comando::ImpFim:
-        documento_aberto_ = false;
+        recursos_.documento_aberto = false;
         impressora->fim_documento();
         break;
     default:
@@ -70,15 +70,15 @@ void Interpretador::comandos_impressora(const Decodificada& d) {
 
 void Interpretador::prepara_recursos() {
     fecha_recursos();
-    arquivos_.reinicia();
-    arquivos_.define_pasta(pasta_);
-    impressora_preparada_ = false;
+    recursos_.arquivos.reinicia();
+    recursos_.arquivos.define_pasta(carga_.pasta);
+    recursos_.impressora_preparada = false;
 }
 
 void Interpretador::fecha_recursos() {
-    arquivos_.fecha_todos();
-    if (!documento_aberto_) return;
-    documento_aberto_ = false;
+    recursos_.arquivos.fecha_todos();
+    if (!recursos_.documento_aberto) return;
+    recursos_.documento_aberto = false;
     try {
         if (plataforma::Impressora* impressora = hospedeiro_.impressora()) impressora->fim_documento();
     } catch (const std::exception&) {

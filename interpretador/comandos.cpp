@@ -58,10 +58,10 @@ void Interpretador::chame(const Decodificada& d) {
     const std::string nome(apara(d.argumento));
     // Read as zelvo-exec reads a program; a FIFO or a device in its place is refused, not waited on.
     const plataforma::ProgramaLido lido =
-        nome.empty() ? plataforma::ProgramaLido{} : plataforma::le_programa(plataforma::resolve_nome(pasta_, nome));
+        nome.empty() ? plataforma::ProgramaLido{} : plataforma::le_programa(plataforma::resolve_nome(carga_.pasta, nome));
     if (!plataforma::recusa_execucao(lido, nome).empty()) falha(70, nome);
-    programa_ = lido.texto;
-    pontos_parada_.clear();
+    carga_.programa = lido.texto;
+    carga_.pontos_parada.clear();
     espera_ = Espera::Inicio;
 }
 
@@ -308,7 +308,7 @@ void Interpretador::seja(const Decodificada& d, bool casonao) {
 }
 
 void Interpretador::vapara(const Decodificada& d) {
-    int& destino = destinos_[static_cast<std::size_t>(e_.linha_atual)];
+    int& destino = por_linha_.destinos[static_cast<std::size_t>(e_.linha_atual)];
     if (destino == 0) {
         const std::string rotulo = "[" + std::string(apara(d.argumento)) + "]";
         for (int j = 1; j <= tabela_.total_linhas && destino == 0; ++j)
@@ -322,7 +322,7 @@ void Interpretador::vapara(const Decodificada& d) {
 
 void Interpretador::processe(const Decodificada& d) {
     if (e_.em_subrotina) falha(65);
-    int& destino = destinos_[static_cast<std::size_t>(e_.linha_atual)];
+    int& destino = por_linha_.destinos[static_cast<std::size_t>(e_.linha_atual)];
     const std::string cabecalho = "SUBROTINA " + maiusculas(apara(d.argumento));
     if (destino == 0) {
         for (int j = e_.linha_atual + 1; j <= tabela_.total_linhas && destino == 0; ++j)
@@ -402,7 +402,7 @@ Espera Interpretador::tecla_pressionada(unsigned char codigo) {
         // still to come.
         e_.ultimo_caractere.assign(1, static_cast<char>(codigo));
         if (codigo != 13) return espera_;
-        tique_dispensado_ = true;
+        e_.tique_dispensado = true;
         return executa(espera_);
     case Espera::Linha:
         // Enter closes the RECEBA field and the run goes on.

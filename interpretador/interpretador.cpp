@@ -123,8 +123,8 @@ Interpretador::Interpretador(plataforma::Superficies superficies, plataforma::Ho
 Interpretador::~Interpretador() { termina(Espera::Encerrada, false); }
 
 void Interpretador::define_programa(std::string texto, std::filesystem::path pasta) {
-    programa_ = std::move(texto);
-    pasta_ = std::move(pasta);
+    carga_.programa = std::move(texto);
+    carga_.pasta = std::move(pasta);
 }
 
 Espera Interpretador::inicia() {
@@ -166,18 +166,18 @@ bool Interpretador::prepara_execucao() {
     e_.incremento_para = Decimal::de_inteiro(1);
     e_.codigo_tecla = 0;
     e_.ultimo_caractere.clear();
-    decodificadas_.clear();
-    decodificadas_seja_.clear();
-    destinos_.clear();
-    monta_tabela(Separa_Linhas_Concatenadas(programa_), tabela_);
+    por_linha_.decodificadas.clear();
+    por_linha_.decodificadas_seja.clear();
+    por_linha_.destinos.clear();
+    monta_tabela(Separa_Linhas_Concatenadas(carga_.programa), tabela_);
     const auto n = static_cast<std::size_t>(tabela_.total_linhas) + 1;
-    decodificadas_.resize(n);
-    decodificadas_seja_.resize(n);
-    destinos_.assign(n, 0);
-    parada_.assign(pontos_parada_.empty() ? 0 : n, false);
-    for (int i = 1; !pontos_parada_.empty() && i <= tabela_.total_linhas; ++i)
-        parada_[static_cast<std::size_t>(i)] =
-            std::find(pontos_parada_.begin(), pontos_parada_.end(), tabela_.numero(i)) != pontos_parada_.end();
+    por_linha_.decodificadas.resize(n);
+    por_linha_.decodificadas_seja.resize(n);
+    por_linha_.destinos.assign(n, 0);
+    por_linha_.parada.assign(carga_.pontos_parada.empty() ? 0 : n, false);
+    for (int i = 1; !carga_.pontos_parada.empty() && i <= tabela_.total_linhas; ++i)
+        por_linha_.parada[static_cast<std::size_t>(i)] =
+            std::find(carga_.pontos_parada.begin(), carga_.pontos_parada.end(), tabela_.numero(i)) != carga_.pontos_parada.end();
     hospedeiro_.execucao_preparada();
 
     int inicio = 0;
@@ -263,12 +263,12 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
         if (em_seja) --e_.linha_atual;
         const Decodificada& d = decodifica(e_.linha_atual, em_seja);
 
-        if (!modo_passo_a_passo_ && !parada_.empty() && parada_[static_cast<std::size_t>(e_.linha_atual)]) {
+        if (!carga_.passo_a_passo && !por_linha_.parada.empty() && por_linha_.parada[static_cast<std::size_t>(e_.linha_atual)]) {
             // A breakpoint: from here on the run goes step by step, starting with the bar.
-            modo_passo_a_passo_ = true;
+            carga_.passo_a_passo = true;
             e_.aviso_passo = true;
         }
-        if (modo_passo_a_passo_) {
+        if (carga_.passo_a_passo) {
             if (e_.aviso_passo) {
                 tela_texto_.mostra_barra_passo(e_.linha_atual, tabela_.texto(e_.linha_atual));
                 e_.aviso_passo = false;
@@ -300,7 +300,7 @@ void Interpretador::aguarda(Espera espera, int linha_retomada) {
 }
 
 const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool seja) {
-    auto& lista = seja ? decodificadas_seja_ : decodificadas_;
+    auto& lista = seja ? por_linha_.decodificadas_seja : por_linha_.decodificadas;
     auto& lugar = lista[static_cast<std::size_t>(linha)];
     // A SEJA run as the statement of a SEJA replaces the pending text on the same line: the
     // cached decoding holds only while the text is the same.
@@ -452,8 +452,8 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
     // The report replaces any earlier one of the statement; saida closes the program's files.
     const bool operando_do_comando = codigo == 21 || codigo == 22;
     std::string argumento;
-    if (operando_do_comando && linha >= 1 && linha < static_cast<int>(decodificadas_.size())) {
-        const auto& d = (e_.caso.seja_pendente ? decodificadas_seja_ : decodificadas_)[static_cast<std::size_t>(linha)];
+    if (operando_do_comando && linha >= 1 && linha < static_cast<int>(por_linha_.decodificadas.size())) {
+        const auto& d = (e_.caso.seja_pendente ? por_linha_.decodificadas_seja : por_linha_.decodificadas)[static_cast<std::size_t>(linha)];
         if (d) argumento = d->argumento;
     }
     plataforma::RelatorioErro relatorio;
@@ -467,8 +467,8 @@ void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
 }
 
 Espera Interpretador::tique() {
-    if (tique_dispensado_) {
-        tique_dispensado_ = false;
+    if (e_.tique_dispensado) {
+        e_.tique_dispensado = false;
         return espera_;
     }
     if (espera_ == Espera::Tique || espera_ == Espera::TeclaOuTique) return executa(espera_);

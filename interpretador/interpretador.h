@@ -80,13 +80,13 @@ public:
     // The program to run (Windows-1252 text, any line ends) and the folder that relative file
     // names are resolved against.
     void define_programa(std::string texto, std::filesystem::path pasta = {});
-    void define_passo_a_passo(bool ligado) { modo_passo_a_passo_ = ligado; }
+    void define_passo_a_passo(bool ligado) { carga_.passo_a_passo = ligado; }
     // Breakpoints: source line numbers (as the error report gives them). A run not in step mode
     // switches to it before the first statement of a marked line. CHAME clears them: they name
     // lines of the program that was loaded first.
-    void define_pontos_parada(std::vector<int> numeros_de_linha) { pontos_parada_ = std::move(numeros_de_linha); }
+    void define_pontos_parada(std::vector<int> numeros_de_linha) { carga_.pontos_parada = std::move(numeros_de_linha); }
     // Step mode is on: asked from the start, or reached at a breakpoint.
-    bool passo_a_passo() const { return modo_passo_a_passo_; }
+    bool passo_a_passo() const { return carga_.passo_a_passo; }
 
     // ---- Entry points: each returns what the run now waits for. --------------------------
     // The start click: split the text and run until the program waits or ends.
@@ -156,6 +156,8 @@ private:
         // Screen objects: the first passes of ATIVACAIXA and ATIVABOTAO, done; the second is next.
         bool espera_caixas = false;
         bool espera_botao = false;
+        // Enter ended an FTECLA wait before its tick: that tick is still to come and ends nothing.
+        bool tique_dispensado = false;
     };
 
     // Runs from the wait `anterior` (a click ended it when `por_clique`) until the next wait.
@@ -240,29 +242,39 @@ private:
     TelaTexto tela_texto_;
     Grafico grafico_;
 
-    std::string programa_;
-    std::filesystem::path pasta_;
-    bool modo_passo_a_passo_ = false;
-    std::vector<int> pontos_parada_;
-    std::vector<bool> parada_;  // per program line, built by the pre-pass from pontos_parada_
+    // What the host gave the run: the program, the folder of its relative names, breakpoints and
+    // step mode (which a breakpoint turns on).
+    struct Carga {
+        std::string programa;
+        std::filesystem::path pasta;
+        bool passo_a_passo = false;
+        std::vector<int> pontos_parada;
+    };
+    // What the pre-pass builds per program line, CHAME's too.
+    struct PorLinha {
+        std::vector<std::unique_ptr<Decodificada>> decodificadas;
+        std::vector<std::unique_ptr<Decodificada>> decodificadas_seja;
+        std::vector<int> destinos;  // cached jump targets of VAPARA and PROCESSE lines (0 = unknown)
+        std::vector<bool> parada;   // breakpoints, from Carga::pontos_parada
+    };
+    // What the program opened: data files and the printer document.
+    struct Recursos {
+        ArquivosDados arquivos;
+        bool documento_aberto = false;      // printed since the last IMPFIM
+        bool impressora_preparada = false;  // the run has set the printer's colour
+    };
 
+    Carga carga_;
     TabelaLinhas tabela_;
-    std::vector<std::unique_ptr<Decodificada>> decodificadas_;
-    std::vector<std::unique_ptr<Decodificada>> decodificadas_seja_;
-    std::vector<int> destinos_;  // cached jump targets of VAPARA and PROCESSE lines (0 = unknown)
+    PorLinha por_linha_;
 
     Estado e_;
     Espera espera_ = Espera::Inicio;
-    // Enter ended an FTECLA wait before its tick: that tick is still to come and ends nothing.
-    bool tique_dispensado_ = false;
     int atraso_pedido_ = 0;
     unsigned linhas_percorridas_ = 0;
     std::atomic<bool> parada_pedida_{false};
 
-    // Data files and printing (arquivos.cpp).
-    ArquivosDados arquivos_;
-    bool documento_aberto_ = false;     // printed since the last IMPFIM
-    bool impressora_preparada_ = false; // the run has set the printer's colour
+    Recursos recursos_;  // arquivos.cpp
 };
 
 }  // namespace zelvo
