@@ -24,6 +24,7 @@
 #include "plataforma/codificacao.h"
 #include "plataforma/programa.h"
 #include "plataforma/qt/pastas.h"
+#include "plataforma/qt/traducoes.h"
 
 namespace zelvo {
 namespace {
@@ -34,6 +35,7 @@ constexpr int saida_uso = 2;
 const char* const uso =
     "Uso: zelvo [--sem-abertura] [PROGRAMA.alg]\n"
     "     zelvo --executar [--passo] [PROGRAMA.alg]\n"
+    "     zelvo --pastas\n"
     "\n"
     "  PROGRAMA.alg             abre o editor com o programa (sem ele: um programa novo)\n"
     "  --sem-abertura           abre o editor sem a janela de abertura\n"
@@ -41,6 +43,7 @@ const char* const uso =
     "                           (sem PROGRAMA.alg: o exemplo de boas-vindas)\n"
     "  --passo                  com --executar: passo a passo (cada linha espera uma tecla)\n"
     "                           (as opções valem em qualquer ordem)\n"
+    "  --pastas                 mostra onde o Zelvo encontra a ajuda e os exemplos\n"
     "\n"
     "No editor, F9 executa o programa e F8 executa passo a passo; um clique na coluna\n"
     "dos números de linha marca (ou desmarca) um ponto de parada.\n";
@@ -130,9 +133,19 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    // Where the shipped data was found, for whoever installs Zelvo: no display needed either.
+    if (argc == 2 && std::string_view(argv[1]) == "--pastas") {
+        QCoreApplication nucleo(argc, argv);
+        for (const char* nome : {"ajuda", "exemplos"}) {
+            const QString pasta = plataforma::pasta_dados(QString::fromLatin1(nome));
+            std::printf("%s: %s\n", nome, pasta.isEmpty() ? "(não encontrada)" : pasta.toLocal8Bit().constData());
+        }
+        return 0;
+    }
     qInstallMessageHandler(filtra_avisos);
     QApplication aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("Zelvo"));
+    plataforma::instala_traducoes();
 
     bool executar = false;
     std::optional<std::filesystem::path> programa;

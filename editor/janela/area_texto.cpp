@@ -108,6 +108,18 @@ std::vector<int> AreaTexto::pontos_parada() const {
     return numeros;
 }
 
+QTextBlock AreaTexto::ultima_visivel() const {
+    QTextBlock bloco = firstVisibleBlock();
+    qreal topo = blockBoundingGeometry(bloco).translated(contentOffset()).top();
+    const int fundo = viewport()->height();
+    while (bloco.isValid() && bloco.next().isValid()) {
+        topo += blockBoundingRect(bloco).height();
+        if (topo > fundo) break;
+        bloco = bloco.next();
+    }
+    return bloco;
+}
+
 bool AreaTexto::event(QEvent* evento) {
     // Ctrl+A is the editor's Abrir, not select-all: let the menu shortcut have it.
     if (evento->type() == QEvent::ShortcutOverride &&

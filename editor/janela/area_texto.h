@@ -4,6 +4,7 @@
 // modified-flag rules need them.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <vector>
 
 namespace zelvo::editor {
@@ -29,6 +30,10 @@ public:
     // its undo among them) keep them; a new text has none.
     void alterna_ponto_parada(int numero_linha);
     std::vector<int> pontos_parada() const;
+
+    // The first and the last line in view.
+    QTextBlock primeira_visivel() const { return firstVisibleBlock(); }
+    QTextBlock ultima_visivel() const;
 
 Q_SIGNALS:
     // A key was let go: its Windows virtual-key code (0 for a key the table does not know).

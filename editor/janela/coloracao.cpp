@@ -4,7 +4,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
-#include <deque>
 #include <utility>
 
 namespace zelvo::editor {
@@ -26,12 +25,13 @@ class DadosLinha : public QTextBlockUserData {
 public:
     Colorido atual;
     bool calculada = true;  // `atual` was set by a colouring, not followed from an edit
-    std::deque<Colorido> anteriores;
+    bool pendente = false;  // `atual` is not yet laid over the line's text
+    std::vector<Colorido> anteriores;  // most recent first; a vector, as most lines never have one
 
     void lembra() {
         if (!calculada) return;
         std::erase_if(anteriores, [this](const Colorido& c) { return c.texto == atual.texto; });
-        anteriores.push_front(atual);
+        anteriores.insert(anteriores.begin(), atual);
         if (anteriores.size() > 8) anteriores.pop_back();
     }
     void acompanha(const QString& texto);
@@ -112,12 +112,40 @@ Coloracao::Coloracao(QTextDocument* documento) : QSyntaxHighlighter(documento) {
 
 void Coloracao::define(const QTextBlock& bloco, std::vector<CorLinha> cores) {
     if (!bloco.isValid()) return;
+    guarda(bloco, std::move(cores));
+    rehighlightBlock(bloco);
+}
+
+void Coloracao::guarda(const QTextBlock& bloco, std::vector<CorLinha> cores) {
+    if (!bloco.isValid()) return;
     DadosLinha* dados = dados_de(bloco);  // the colouring before an edit is remembered there
     const QString texto = bloco.text();
     std::erase_if(dados->anteriores, [&texto](const Colorido& c) { return c.texto == texto; });
     dados->atual = {texto, std::move(cores)};
     dados->calculada = true;
-    rehighlightBlock(bloco);
+    dados->pendente = true;
+}
+
+void Coloracao::aplica() { rehighlight(); }
+
+void Coloracao::aplica_visiveis(const QTextBlock& primeiro, const QTextBlock& ultimo) {
+    for (QTextBlock bloco = primeiro; bloco.isValid(); bloco = bloco.next()) {
+        const auto* dados = static_cast<const DadosLinha*>(bloco.userData());
+        if (dados && dados->pendente) rehighlightBlock(bloco);
+        if (bloco == ultimo) break;
+    }
+}
+
+// QSyntaxHighlighter follows the document's changes through this one connection (made by
+// setDocument, which would also clear and redo every line's colours). Should a Qt version name
+// it otherwise, nothing is switched off: the new text is only coloured twice.
+bool Coloracao::desliga() {
+    return QObject::disconnect(document(), SIGNAL(contentsChange(int,int,int)), this,
+                               SLOT(_q_reformatBlocks(int,int,int)));
+}
+
+void Coloracao::religa() {
+    QObject::connect(document(), SIGNAL(contentsChange(int,int,int)), this, SLOT(_q_reformatBlocks(int,int,int)));
 }
 
 void Coloracao::pinta(const QTextBlock& bloco, int inicio, int tamanho, const QColor& cor) {
@@ -148,6 +176,7 @@ void Coloracao::highlightBlock(const QString& texto) {
         return;
     }
     if (dados->atual.texto != texto) dados->acompanha(texto);
+    dados->pendente = false;
     for (const CorLinha& c : dados->atual.cores) setFormat(c.inicio, c.tamanho, c.cor);
 }
 

@@ -129,6 +129,8 @@ JanelaEditor::JanelaEditor(const QString& caminho_da_linha_de_comando, std::uniq
         texto_mudou_ = true;
     });
     connect(area_, &AreaTexto::tecla_solta, this, &JanelaEditor::tecla_solta);
+    // Lines coloured lazily get their colours when they come into view.
+    connect(area_, &QPlainTextEdit::updateRequest, this, &JanelaEditor::colore_visiveis);
     connect(area_, &AreaTexto::mouse_solto, this, &JanelaEditor::mouse_solto);
 
     if (estado_.arquivo_na_linha_de_comando()) {
@@ -561,14 +563,14 @@ void JanelaEditor::mostra_texto(const Estruturado& estruturado, bool novo_docume
     const QTextCursor antes = area_->textCursor();
     const int linha = antes.blockNumber();
     const int no_texto = std::max(0, antes.positionInBlock() - brancos_iniciais(antes.block().text()));
-    const QStringList linhas = de_cp1252(estruturado.texto).split(QLatin1Char('\n'));
-
     atualizando_ = true;
     area_->setUpdatesEnabled(false);
     QTextDocument* documento = area_->document();
     if (novo_documento) {
-        area_->setPlainText(linhas.join(QLatin1Char('\n')));
+        // Its colours are laid below, once each line's are known.
+        coloracao_->sem_colorir([&] { area_->setPlainText(de_cp1252(estruturado.texto)); });
     } else {
+        const QStringList linhas = de_cp1252(estruturado.texto).split(QLatin1Char('\n'));
         // Line by line, and only the lines that change: the blocks stay, and with them the
         // breakpoints and the colours of each line, also when the student undoes this step.
         QTextCursor cursor(documento);
@@ -610,9 +612,14 @@ void JanelaEditor::mostra_texto(const Estruturado& estruturado, bool novo_docume
             if (corrida->cor != Cor::Normal)
                 cores.push_back({static_cast<int>(corrida->inicio - inicio_linha), static_cast<int>(corrida->tamanho),
                                  cor(corrida->cor)});
-        coloracao_->define(bloco, std::move(cores));
+        coloracao_->guarda(bloco, std::move(cores));
         inicio_linha = fim_linha + 1;
     }
+    // A program of usual size is coloured at once; in a large file (a pasted listing, thousands
+    // of lines) the lines get their colours as they come into view, so that opening it does not
+    // cost a layout pass over every line.
+    constexpr int linhas_coloridas_de_uma_vez = 5000;
+    if (documento->blockCount() <= linhas_coloridas_de_uma_vez) coloracao_->aplica();
     area_->setUpdatesEnabled(true);
     atualizando_ = false;
     linha_alterada_ = false;
@@ -621,8 +628,19 @@ void JanelaEditor::mostra_texto(const Estruturado& estruturado, bool novo_docume
     QTextCursor depois(destino);
     depois.setPosition(destino.position() + std::min(brancos_iniciais(destino.text()) + no_texto, destino.length() - 1));
     area_->setTextCursor(depois);
+    colore_visiveis();
     area_->setFocus();
     linha_editor_anterior_ = atualiza_status();
+}
+
+void JanelaEditor::colore_visiveis() {
+    if (colorindo_) return;
+    colorindo_ = true;
+    const bool antes = atualizando_;
+    atualizando_ = true;
+    coloracao_->aplica_visiveis(area_->primeira_visivel(), area_->ultima_visivel());
+    atualizando_ = antes;
+    colorindo_ = false;
 }
 
 void JanelaEditor::colore_linha(int numero) {

@@ -117,6 +117,7 @@ private:
     int atualiza_status();  // the caret's line
     void linha_status();
     void colore_linha(int numero);
+    void colore_visiveis();
     void tecla_solta(int codigo);
     void mouse_solto();
 
@@ -145,6 +146,7 @@ private:
     bool linha_alterada_ = false;
     bool texto_mudou_ = false;   // the student changed the text since the flag was last updated
     bool atualizando_ = false;   // the window itself is changing the text or its colours
+    bool colorindo_ = false;     // colore_visiveis is at work (its own repaints call it again)
     bool abrir_apos_salvar_ = false;
     bool encerrando_ = false;
 };

@@ -136,6 +136,9 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
 }
 
 JanelaExecucao::~JanelaExecucao() {
+    // The boards' timers and callbacks point into the run's boards: they stop before the run
+    // goes (the board links themselves stay until the run has sent its last command).
+    placas_->encerra();
     if (interpretador_) interpretador_->abandona();
     // The run draws on the surface: it goes first (its boards' timers stop before it).
     libera_execucao();

@@ -12,6 +12,7 @@
 
 #include "monitores/hidbridge/janela_ponte.h"
 #include "plataforma/qt/pastas.h"
+#include "plataforma/qt/traducoes.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void pede_fim(int) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hidbridge"));
+    zelvo::plataforma::instala_traducoes();
     const QString pasta = zelvo::plataforma::pasta_usuario();
     // The files are tried again at every tick: the bridge goes on and says why nothing comes.
     if (!QFileInfo(pasta).isDir())

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <csignal>
 #include <deque>
 #include <vector>
@@ -20,12 +23,14 @@
 #include "editor/janela/barra_ferramentas.h"
 #include "editor/janela/coloracao.h"
 #include "editor/janela/dialogos.h"
+#include "editor/janela/dialogos_qt.h"
 #include "editor/janela/janela_editor.h"
 #include "editor/janela/janela_exemplos.h"
 #include "editor/janela/janela_localizar.h"
 #include "editor/janela/janela_substituir.h"
 #include "editor/janela/painel_erro.h"
 #include "editor/janela/item_barra.h"
+#include "plataforma/qt/traducoes.h"
 
 using namespace zelvo::editor;
 
@@ -622,6 +627,54 @@ private slots:
         QVERIFY(janela->estruturar());
         janela->resize(900, 560);
         QVERIFY(janela->grab().save(QStringLiteral(ZELVO_IMAGENS "/editor.png")));
+    }
+
+    void arquivo_grande_colorido_onde_se_ve() {
+        // Large files get their colours as their lines come into view; a line never seen
+        // before is coloured once it is scrolled to, and typing there colours as usual.
+        QByteArray programa = "rotina\r\n";
+        for (int i = 0; i < 6000; ++i) programa += "escreva \"x\" // linha\r\n";
+        programa += "fimrotina\r\n";
+        escreve(arquivo("grande.alg"), programa);
+        auto janela = cria(arquivo("grande.alg"));
+        auto* area = janela->area_texto();
+        janela->resize(800, 600);
+        QCoreApplication::processEvents();
+        const auto inicio_da_linha = [area](int numero) { return area->document()->findBlockByNumber(numero - 1).position(); };
+        QCOMPARE(cor_em(area, inicio_da_linha(3) + 3), JanelaEditor::cor(Cor::Palavra));
+        QCOMPARE(cor_em(area, inicio_da_linha(3) + 15), JanelaEditor::cor(Cor::Comentario));
+        QTextCursor fim(area->document()->findBlockByNumber(5990));
+        area->setTextCursor(fim);
+        area->ensureCursorVisible();
+        QCoreApplication::processEvents();
+        QCOMPARE(cor_em(area, inicio_da_linha(5991) + 3), JanelaEditor::cor(Cor::Palavra));
+        QCOMPARE(cor_em(area, inicio_da_linha(5991) + 15), JanelaEditor::cor(Cor::Comentario));
+        QVERIFY(janela->arquivo_salvo());
+        // Undo has nothing to take back: opening and colouring are no edits.
+        QVERIFY(!area->document()->isUndoAvailable());
+    }
+
+    void dialogos_do_qt_em_portugues() {
+        // Qt's own dialogs speak Portuguese once its translations are loaded (last: they stay).
+        QVERIFY(zelvo::plataforma::instala_traducoes());
+        QString titulo;
+        QTimer::singleShot(0, [&titulo] {
+            if (auto* dialogo = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+                titulo = dialogo->windowTitle();
+                dialogo->reject();
+            }
+        });
+        QVERIFY(!DialogosQt().fonte(nullptr, QFont()).has_value());
+        QCOMPARE(titulo, QCoreApplication::translate("QFontDialog", "Select Font"));
+        QVERIFY(!titulo.isEmpty() && titulo != QStringLiteral("Select Font"));
+        // The question before a file is replaced, and the buttons of a message box.
+        const QString pergunta =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        QVERIFY(pergunta.contains(QStringLiteral("%1")) && !pergunta.contains(QStringLiteral("already exists")));
+        QMessageBox caixa(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
+                          QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(caixa.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
+        QCOMPARE(caixa.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
     }
 
 private:
