@@ -146,7 +146,12 @@ JanelaEditor::JanelaEditor(const QString& caminho_da_linha_de_comando, std::uniq
     resize(1000, 700);
 }
 
-JanelaEditor::~JanelaEditor() = default;
+JanelaEditor::~JanelaEditor() {
+    // The text area outlives this object's own destructor (it is a child, deleted by QWidget's):
+    // the focus change of the closing window must not reach the slots of a half-destroyed editor.
+    area_->document()->disconnect(this);
+    area_->disconnect(this);
+}
 
 QString JanelaEditor::nome_arquivo() const { return QString::fromStdString(estado_.caminho()); }
 
