@@ -17,34 +17,7 @@ rm -rf "$trabalho"
 mkdir -p "$trabalho"
 cp "$aqui/saudacao.alg" "$trabalho/"
 saida="$trabalho/zelvo.saida"
-pid=
-pid_xvfb=
-termina() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
-}
-trap termina EXIT
-
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-numero="$trabalho/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numero" 2>"$trabalho/xvfb.log" &
-pid_xvfb=$!
-fim=$((SECONDS + espera))
-until [ -s "$numero" ]; do
-    [ $SECONDS -lt $fim ] && kill -0 "$pid_xvfb" 2>/dev/null || { cat "$trabalho/xvfb.log" >&2; echo "FALHOU: o Xvfb não iniciou" >&2; exit 1; }
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$numero")"
-export QT_QPA_PLATFORM=xcb
-
-foto() { import -window root "$trabalho/$1.png" 2>/dev/null || true; }
-falha() {
-    foto falha
-    echo "FALHOU: $*" >&2
-    echo "--- saída do zelvo:" >&2
-    cat "$saida" >&2 || true
-    exit 1
-}
+source "$(dirname "$0")/xvfb_comum.sh"
 # A visible window whose title matches, waited for; prints its id.
 janela() { timeout "$espera" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 foca() { xdotool windowfocus --sync "$1"; }

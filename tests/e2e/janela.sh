@@ -17,33 +17,7 @@ printf '%s\r\n' 'ROTINA' 'DECLARE PARAR BOTAODECOMANDO(3,1,12,40,"Parar")' 'DECL
     '   N = N + 1' '   ATRASE 300' 'ATEQUE PARAR = 1' 'POSICIONE 20, 1' 'ESCREVA "parou"' 'FIMROTINA' \
     > "$trabalho/parar.alg"
 saida="$trabalho/zelvo.saida"
-pid=
-pid_xvfb=
-termina() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
-}
-trap termina EXIT
-
-numero="$trabalho/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numero" 2>"$trabalho/xvfb.log" &
-pid_xvfb=$!
-fim=$((SECONDS + espera))
-until [ -s "$numero" ]; do
-    [ $SECONDS -lt $fim ] && kill -0 "$pid_xvfb" 2>/dev/null || { cat "$trabalho/xvfb.log" >&2; echo "FALHOU: o Xvfb não iniciou" >&2; exit 1; }
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$numero")"
-export QT_QPA_PLATFORM=xcb
-
-foto() { import -window root "$trabalho/$1.png" 2>/dev/null || true; }
-falha() {
-    foto falha
-    echo "FALHOU: $*" >&2
-    echo "--- saída do zelvo:" >&2
-    cat "$saida" >&2 || true
-    exit 1
-}
+source "$(dirname "$0")/xvfb_comum.sh"
 
 "$zelvo" --executar "$trabalho/parar.alg" >"$saida" 2>&1 &
 pid=$!
