@@ -51,12 +51,7 @@ JanelaHxp::~JanelaHxp() {
 }
 
 void JanelaHxp::executa(const Efeitos& efeitos) {
-    for (const Efeito& e : efeitos) {
-        if (e.tipo == Efeito::Tipo::Espera)
-            sequencia_.espera(e.numero);
-        else
-            sequencia_.faz([this, e] { aplica(e); });
-    }
+    sequencia_.executa(efeitos, [this](const Efeito& e) { aplica(e); });
 }
 
 void JanelaHxp::aplica(const Efeito& e) {

@@ -34,4 +34,13 @@ void Sequenciador::anda() {
     andando_ = false;
 }
 
+void Sequenciador::executa(const Efeitos& efeitos, const std::function<void(const Efeito&)>& aplica) {
+    for (const Efeito& e : efeitos) {
+        if (e.tipo == Efeito::Tipo::Espera)
+            espera(e.numero);
+        else
+            faz([aplica, e] { aplica(e); });
+    }
+}
+
 }  // namespace zelvo::monitores

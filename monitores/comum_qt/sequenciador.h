@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "monitores/comum/efeitos.h"
+
 #include <deque>
 #include <functional>
 
@@ -20,6 +22,8 @@ public:
     void faz(std::function<void()> passo);
     // The next step waits `ms` milliseconds more.
     void espera(int ms);
+    // Queues a list of effects: their pauses as pauses, every other effect through `aplica`.
+    void executa(const Efeitos& efeitos, const std::function<void(const Efeito&)>& aplica);
     // Nothing waits to be done.
     bool ocioso() const { return fila_.empty() && !relogio_.isActive(); }
 

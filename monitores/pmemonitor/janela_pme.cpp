@@ -215,12 +215,7 @@ void JanelaPme::desconecta() {
 }
 
 void JanelaPme::executa(const Efeitos& efeitos) {
-    for (const Efeito& e : efeitos) {
-        if (e.tipo == Efeito::Tipo::Espera)
-            sequencia_.espera(e.numero);
-        else
-            sequencia_.faz([this, e] { aplica(e); });
-    }
+    sequencia_.executa(efeitos, [this](const Efeito& e) { aplica(e); });
 }
 
 void JanelaPme::aplica(const Efeito& e) {
