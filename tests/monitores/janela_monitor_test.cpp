@@ -20,20 +20,13 @@
 #include "monitores/comum_qt/partes.h"
 #include "monitores/hidmonitor/janela_monitor_hxp.h"
 
+#include "tests/apoio/espera_qt.h"
+
 namespace zelvo::monitores {
 
+using teste::espera;
+
 namespace fs = std::filesystem;
-
-namespace {
-
-bool espera(const std::function<bool()>& condicao, int ms = 4000) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao() && relogio.elapsed() < ms) QTest::qWait(10);
-    return condicao();
-}
-
-}  // namespace
 
 class JanelaMonitorTest : public QObject {
     Q_OBJECT

@@ -25,20 +25,13 @@
 #include "placas/protocolo_pme.h"
 #include "plataforma/qt/lista_portas_qt.h"
 
+#include "tests/apoio/espera_qt.h"
+
 namespace zelvo::monitores {
 
+using teste::espera;
+
 namespace fs = std::filesystem;
-
-namespace {
-
-bool espera(const std::function<bool()>& condicao, int ms = 4000) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao() && relogio.elapsed() < ms) QTest::qWait(10);
-    return condicao();
-}
-
-}  // namespace
 
 class JanelaPmeTest : public QObject {
     Q_OBJECT

@@ -18,7 +18,11 @@
 #include "monitores/comum_qt/partes.h"
 #include "monitores/hidbridge/janela_ponte.h"
 
+#include "tests/apoio/espera_qt.h"
+
 namespace zelvo::monitores {
+
+using teste::espera;
 
 namespace fs = std::filesystem;
 
@@ -29,13 +33,6 @@ std::string conteudo(const fs::path& p) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
-}
-
-bool espera(const std::function<bool()>& condicao, int ms = 4000) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!condicao() && relogio.elapsed() < ms) QTest::qWait(10);
-    return condicao();
 }
 
 // The commands the board received, request 25 left out.
