@@ -57,11 +57,11 @@ std::string aparada_maiuscula(const std::string& linha) { return maiusculas(apar
 
 // Pairs each opening (first test) with the first line below in the same column that closes it.
 void pareia(TabelaLinhas& t, std::vector<int>& aberturas, std::vector<int>& fechamentos, int limite,
-            int erro_excesso, bool (*abre)(const std::string&), bool (*fecha)(const std::string&)) {
+            erro::Codigo excesso, bool (*abre)(const std::string&), bool (*fecha)(const std::string&)) {
     for (int i = 1; i <= t.total_linhas; ++i) {
         const std::string& li = t.linhas[static_cast<std::size_t>(i)];
         if (!abre(aparada_maiuscula(li))) continue;
-        if (static_cast<int>(aberturas.size()) - 1 >= limite) throw ErroPreparacao{erro_excesso, i};
+        if (static_cast<int>(aberturas.size()) - 1 >= limite) throw ErroPreparacao{excesso, i};
         aberturas.push_back(i);
         fechamentos.push_back(0);
         const std::size_t c = coluna(li);
@@ -84,7 +84,7 @@ void monta_tabela(const std::vector<Instrucao>& instrucoes, TabelaLinhas& t) {
         if (t.total_linhas >= TabelaLinhas::max_linhas) {
             t.linhas.push_back(comando);
             t.numeros_linha.push_back(in.numero_linha);
-            throw ErroPreparacao{69, t.total_linhas + 1};
+            throw ErroPreparacao{erro::run_time, t.total_linhas + 1};
         }
         ++t.total_linhas;
         t.linhas.push_back(std::string(static_cast<std::size_t>(recuo), ' ') + comando);
@@ -111,14 +111,14 @@ void monta_tabela(const std::vector<Instrucao>& instrucoes, TabelaLinhas& t) {
         if (!acrescentada) acrescenta(in, comando);
     }
 
-    pareia(t, t.linhas_se, t.linhas_fimse, TabelaLinhas::max_se, 1,
+    pareia(t, t.linhas_se, t.linhas_fimse, TabelaLinhas::max_se, erro::excesso_estruturas_condicionais,
            [](const std::string& s) { return comeca_com(s, "SE "); },
            [](const std::string& s) { return comeca_com(s, "FIMSE"); });
     // SENAO: the last one in the SE's column before its FIMSE; none: the FIMSE line.
     t.linhas_senao.assign(t.linhas_se.size(), 0);
     for (std::size_t k = 1; k < t.linhas_se.size(); ++k) {
         const int i = t.linhas_se[k];
-        if (t.linhas_fimse[k] == 0) throw ErroPreparacao{2, i};
+        if (t.linhas_fimse[k] == 0) throw ErroPreparacao{erro::fimse_nao_encontrado, i};
         const std::size_t c = coluna(t.linhas[static_cast<std::size_t>(i)]);
         for (int j = i + 1; j < t.linhas_fimse[k]; ++j) {
             const std::string s = aparada_maiuscula(t.linhas[static_cast<std::size_t>(j)]);
@@ -129,17 +129,17 @@ void monta_tabela(const std::vector<Instrucao>& instrucoes, TabelaLinhas& t) {
     }
     auto exige_fechamento = [](const std::vector<int>& aberturas, const std::vector<int>& fechamentos) {
         for (std::size_t k = 1; k < aberturas.size(); ++k)
-            if (fechamentos[k] == 0) throw ErroPreparacao{43, aberturas[k]};
+            if (fechamentos[k] == 0) throw ErroPreparacao{erro::fim_estrutura_nao_encontrado, aberturas[k]};
     };
-    pareia(t, t.linhas_para, t.linhas_fimpara, TabelaLinhas::max_lacos, 42,
+    pareia(t, t.linhas_para, t.linhas_fimpara, TabelaLinhas::max_lacos, erro::excesso_estruturas_repeticao,
            [](const std::string& s) { return comeca_com(s, "PARA "); },
            [](const std::string& s) { return comeca_com(s, "FIMPARA"); });
     exige_fechamento(t.linhas_para, t.linhas_fimpara);
-    pareia(t, t.linhas_enquanto, t.linhas_fimenquanto, TabelaLinhas::max_lacos, 42,
+    pareia(t, t.linhas_enquanto, t.linhas_fimenquanto, TabelaLinhas::max_lacos, erro::excesso_estruturas_repeticao,
            [](const std::string& s) { return comeca_com(s, "ENQUANTO "); },
            [](const std::string& s) { return comeca_com(s, "FIMENQUANTO"); });
     exige_fechamento(t.linhas_enquanto, t.linhas_fimenquanto);
-    pareia(t, t.linhas_repita, t.linhas_ateque, TabelaLinhas::max_lacos, 42,
+    pareia(t, t.linhas_repita, t.linhas_ateque, TabelaLinhas::max_lacos, erro::excesso_estruturas_repeticao,
            [](const std::string& s) { return comeca_com(s + " ", "REPITA "); },
            [](const std::string& s) { return comeca_com(s, "ATEQUE ") || comeca_com(s, "ATÉQUE "_cp); });
     exige_fechamento(t.linhas_repita, t.linhas_ateque);

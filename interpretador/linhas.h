@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plataforma/catalogo_erros.h"
+
 namespace zelvo {
 
 // One statement of the program text, with the number of the source line it came from.
@@ -44,7 +46,7 @@ struct TabelaLinhas {
 
 // A failure of the pre-pass: the code and the program line it is reported at.
 struct ErroPreparacao {
-    int codigo;
+    erro::Codigo codigo;
     int linha;
 };
 
