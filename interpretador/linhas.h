@@ -20,7 +20,7 @@ struct Instrucao {
 std::vector<Instrucao> Separa_Linhas_Concatenadas(std::string_view programa);
 
 struct TabelaLinhas {
-    static constexpr int max_linhas = 2000;
+    static constexpr int max_linhas = 32767;
     static constexpr int max_se = 100;
     static constexpr int max_lacos = 30;
 
@@ -52,8 +52,9 @@ struct ErroPreparacao {
 
 // Builds the line table (re-indenting flush-left structures by three blanks a level) and the
 // structure tables into `t` (which is left as far as it got when a failure is thrown, so that
-// the report can show the line). Throws ErroPreparacao. A statement beyond the 2000th is refused: it is kept
-// as entry 2001 only so that the report can show it.
+// the report can show the line). Throws ErroPreparacao. A statement beyond max_linhas is refused:
+// it is kept as the entry after the last only so that the report can show it. The work grows
+// with the length of the program alone, however the structures nest.
 void monta_tabela(const std::vector<Instrucao>& instrucoes, TabelaLinhas& t);
 
 }  // namespace zelvo
