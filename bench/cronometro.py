@@ -2,8 +2,10 @@
 """Times several commands interleaved: each round runs every command once, in the order given,
 so that a change in the machine's load during the measurement reaches all of them alike.
 
-Each run is started with posix_spawn and waited for with wait4, so the wall time holds little
-besides the command itself, and wait4 gives the command's own peak memory (max RSS).
+Each timed run is started with posix_spawn and waited for with wait4, so the wall time holds
+little besides the command itself. The peak memory (max RSS) comes from one more run under
+/usr/bin/time: a child of this process would report Python's own memory as well, since the
+kernel keeps the larger resident size of the image a process had before its exec.
 """
 
 import os
@@ -21,8 +23,11 @@ Para cada ROTULO escreve uma linha:
   ROTULO STATUS MELHOR_S MEDIANA_S MAX_RSS_KB
 
 STATUS e o status de saida (128 + sinal se morreu por sinal); os tempos sao de parede, em
-segundos; MAX_RSS_KB e a maior memoria residente vista em todas as execucoes.
+segundos; MAX_RSS_KB e a memoria residente maxima, medida numa execucao a mais com
+/usr/bin/time ("-" sem ele).
 """
+
+TIME = "/usr/bin/time"
 
 
 def le_argumentos(argv):
@@ -49,10 +54,30 @@ def roda(comando, saida, erro):
     ]
     t0 = time.perf_counter()
     pid = os.posix_spawnp(comando[0], comando, os.environ, file_actions=acoes)
-    _, estado, uso = os.wait4(pid, 0)
+    _, estado, _ = os.wait4(pid, 0)
     t1 = time.perf_counter()
     status = os.waitstatus_to_exitcode(estado)
-    return (128 - status if status < 0 else status), t1 - t0, uso.ru_maxrss
+    return (128 - status if status < 0 else status), t1 - t0
+
+
+def memoria(comando, pasta):
+    """The command's peak resident memory in KiB, or "-" when it cannot be measured."""
+    if not os.access(TIME, os.X_OK):
+        return "-"
+    arquivo = os.path.join(pasta, "memoria")
+    acoes = [
+        (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0),
+    ]
+    try:
+        pid = os.posix_spawn(TIME, [TIME, "-f", "%M", "-o", arquivo] + comando, os.environ, file_actions=acoes)
+        os.waitpid(pid, 0)
+        with open(arquivo) as f:
+            linhas = f.read().split()
+        return linhas[-1] if linhas and linhas[-1].isdigit() else "-"
+    except OSError:
+        return "-"
 
 
 def main(argv):
@@ -63,27 +88,26 @@ def main(argv):
     vezes, pasta, comandos = lidos
     tempos = {r: [] for r, _ in comandos}
     status = {r: 0 for r, _ in comandos}
-    rss = {r: 0 for r, _ in comandos}
     for _ in range(vezes):
         for rotulo, comando in comandos:
             if status[rotulo] != 0:
                 continue
             base = os.path.join(pasta, rotulo)
             try:
-                s, t, m = roda(comando, base + ".out", base + ".err")
+                s, t = roda(comando, base + ".out", base + ".err")
             except OSError as e:
                 with open(base + ".err", "a") as f:
                     f.write("%s: %s\n" % (comando[0], e.strerror))
-                s, t, m = 127, 0.0, 0
+                s, t = 127, 0.0
             status[rotulo] = s
-            rss[rotulo] = max(rss[rotulo], m)
             if s == 0:
                 tempos[rotulo].append(t)
-    for rotulo, _ in comandos:
+    for rotulo, comando in comandos:
         t = tempos[rotulo]
         melhor = "%.6f" % min(t) if t else "-"
         mediana = "%.6f" % statistics.median(t) if t else "-"
-        print(rotulo, status[rotulo], melhor, mediana, rss[rotulo])
+        rss = memoria(comando, pasta) if status[rotulo] == 0 else "-"
+        print(rotulo, status[rotulo], melhor, mediana, rss)
     return 0
 
 

@@ -1,6 +1,7 @@
 // Split of the program text and the pre-pass tables.
 #include "interpretador/linhas.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -61,6 +62,19 @@ const std::string& TabelaLinhas::texto(int linha) const {
 
 int TabelaLinhas::numero(int linha) const {
     return linha >= 1 && linha < static_cast<int>(numeros_linha.size()) ? numeros_linha[static_cast<std::size_t>(linha)] : 0;
+}
+
+int TabelaLinhas::primeira_igual(const std::string& procurado, int desde) const {
+    if (!indexada_) {
+        // Lines in ascending order, so each list is sorted.
+        for (int i = 1; i <= total_linhas; ++i)
+            indice_[maiusculas(apara(linhas[static_cast<std::size_t>(i)]))].push_back(i);
+        indexada_ = true;
+    }
+    const auto achadas = indice_.find(procurado);
+    if (achadas == indice_.end()) return 0;
+    const auto l = std::lower_bound(achadas->second.begin(), achadas->second.end(), desde);
+    return l == achadas->second.end() ? 0 : *l;
 }
 
 namespace {

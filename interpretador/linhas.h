@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "plataforma/catalogo_erros.h"
@@ -42,6 +43,15 @@ struct TabelaLinhas {
 
     const std::string& texto(int linha) const;  // "" outside the table
     int numero(int linha) const;                // 0 outside the table
+
+    // The first line from `desde` on whose text, trimmed and upper-cased, is `procurado` (0 when
+    // none): where a label or a subroutine stands. The lines are indexed at the first search, so
+    // a program with many jumps is not read again for each one.
+    int primeira_igual(const std::string& procurado, int desde) const;
+
+private:
+    mutable std::unordered_map<std::string, std::vector<int>> indice_;
+    mutable bool indexada_ = false;
 };
 
 // A failure of the pre-pass: the code and the program line it is reported at.

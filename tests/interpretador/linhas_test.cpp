@@ -77,6 +77,25 @@ TEST(Preparacao, ProgramaDeDezMilLinhasCabe) {
     EXPECT_EQ(t.numero(10000), 0);
 }
 
+TEST(Preparacao, PrimeiraLinhaIgual) {
+    TabelaLinhas t;
+    monta_tabela(Separa_Linhas_Concatenadas("ROTINA\n[fim]\nVAPARA FIM\n  [FIM]  \nFIMROTINA\n"
+                                            "SUBROTINA A\nFIMSUBROTINA\nsubrotina a\nFIMSUBROTINA"),
+                 t);
+    struct Caso {
+        const char* procurado;
+        int desde, linha;
+    } casos[] = {
+        {"[FIM]", 1, 2}, {"[FIM]", 3, 4}, {"[FIM]", 5, 0},  {"SUBROTINA A", 1, 6},
+        {"SUBROTINA A", 7, 8}, {"[fim]", 1, 0},  {"VAPARA", 1, 0}, {"ROTINA", 1, 1},
+    };
+    for (const auto& c : casos) EXPECT_EQ(t.primeira_igual(c.procurado, c.desde), c.linha) << c.procurado << " " << c.desde;
+    // A new program is searched afresh.
+    monta_tabela(Separa_Linhas_Concatenadas("ROTINA\n[FIM]"), t);
+    EXPECT_EQ(t.primeira_igual("[FIM]", 1), 2);
+    EXPECT_EQ(t.primeira_igual("SUBROTINA A", 1), 0);
+}
+
 // Which error a program with several faults reports: the SE table is built and checked before
 // the loops, and within a table the excess comes before a missing closing.
 TEST(Preparacao, OrdemDosErros) {
