@@ -12,7 +12,7 @@ for variante in sem-janelas normal sanitizadores; do
   normal) opcoes=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_WERROR=ON) ;;
   sanitizadores) opcoes=(-DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZERS=ON -DZELVO_WERROR=ON) ;;
   sem-janelas) opcoes=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_WERROR=ON -DZELVO_JANELAS=OFF
-    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON) ;;
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli) ;;
   esac
   echo "== $variante"
   cmake -S "$raiz" -B "$pasta" "${opcoes[@]}" >/dev/null
