@@ -19,7 +19,7 @@ Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& dir
     std::size_t i = 0;
     while (i < texto.size() && !eh_operador_relacional(texto[i])) ++i;
     if (i == texto.size()) {
-        c.erro = 15;
+        c.erro = erro::falta_operador;
         return c;
     }
     std::size_t j = i;
@@ -27,7 +27,7 @@ Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& dir
     esquerdo = std::string(texto.substr(0, i));
     c.operador = std::string(texto.substr(i, j - i));
     direito = std::string(texto.substr(j));
-    if (direito.empty()) c.erro = 16;
+    if (direito.empty()) c.erro = erro::falta_operando;
     return c;
 }
 
@@ -58,7 +58,7 @@ OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto)
 ValorComparado valor_operando_se(Contexto& contexto, const OperandoCondicao& o, const Decimal& anterior) {
     ValorComparado v;
     switch (o.forma) {
-    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto: v.tipo = tipo_caractere; v.texto = o.texto; return v;
     case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; v.numero = o.expressao->avalia(contexto); return v;
     case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = Xdec(o.texto); return v;
@@ -110,7 +110,7 @@ CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
     auto p = argumento.find("ENTAO");
     if (p == std::string_view::npos) p = argumento.find("ENTÃO"_cp);
     if (p == std::string_view::npos) {
-        r.erro = 14;
+        r.erro = erro::se_sem_entao;
         return r;
     }
     const std::string_view condicao = apara(argumento.substr(0, p));
@@ -157,11 +157,11 @@ bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, const st
         contexto.numero_esquerdo = valores[k][0].numero;
         valores[k][1] = valor_operando_se(contexto, c.direito, contexto.numero_direito);
         contexto.numero_direito = valores[k][1].numero;
-        if (valores[k][1].tipo != valores[k][0].tipo) falha(18);
+        if (valores[k][1].tipo != valores[k][0].tipo) falha(erro::tipos_diferentes);
     }
     confirma_se();
     for (int k = 0; k < partes; ++k)
-        if (!operador_valido(condicao.partes[k].operador)) falha(20, condicao.partes[k].operador);
+        if (!operador_valido(condicao.partes[k].operador)) falha(erro::operador_invalido, condicao.partes[k].operador);
     bool resultados[2] = {false, false};
     for (int k = 0; k < partes; ++k) {
         prepara_texto_comparado(valores[k][0]);
@@ -224,7 +224,7 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
     if (c.erro) falha(c.erro);
     ValorComparado e, d;
     switch (c.esquerdo.forma) {
-    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto: e.tipo = tipo_caractere; e.texto = c.esquerdo.texto; break;
     case OperandoCondicao::Forma::Expressao: e.tipo = tipo_numerico; e.numero = c.esquerdo.expressao->avalia(contexto); break;
     case OperandoCondicao::Forma::Numero: e.tipo = tipo_numerico; e.numero = Xdec(c.esquerdo.texto); break;
@@ -236,27 +236,27 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
     }
     }
     switch (c.direito.forma) {
-    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto:
-        if (e.tipo != tipo_caractere) falha(18);
+        if (e.tipo != tipo_caractere) falha(erro::tipos_diferentes);
         d.tipo = tipo_caractere;
         d.texto = c.direito.texto;
         break;
     case OperandoCondicao::Forma::Expressao:
-        if (e.tipo != tipo_numerico) falha(18);
+        if (e.tipo != tipo_numerico) falha(erro::tipos_diferentes);
         d.tipo = tipo_numerico;
         d.numero = c.direito.expressao->avalia(contexto);
         break;
     case OperandoCondicao::Forma::Nome: {
         const Localizacao local = localiza_ou(contexto, c.direito.texto, erro::nao_declarada);
-        if (local.tipo != e.tipo) falha(18);
+        if (local.tipo != e.tipo) falha(erro::tipos_diferentes);
         d.tipo = local.tipo;
         if (local.tipo == tipo_numerico) d.numero = valor_numerico(contexto, local);
         else d.texto = valor_texto(contexto, local);
         break;
     }
     default:
-        if (e.tipo != tipo_numerico) falha(18);
+        if (e.tipo != tipo_numerico) falha(erro::tipos_diferentes);
         d.tipo = tipo_numerico;
         d.numero = Xdec(c.direito.texto);
     }
@@ -264,7 +264,7 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
 }
 
 bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito) {
-    if (!operador_valido(condicao.comparacao.operador)) falha(20, condicao.comparacao.operador);
+    if (!operador_valido(condicao.comparacao.operador)) falha(erro::operador_invalido, condicao.comparacao.operador);
     prepara_texto_comparado(esquerdo);
     prepara_texto_comparado(direito);
     return testelog(esquerdo, condicao.comparacao.operador, direito);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "expressoes/decimal.h"
+#include "expressoes/erros.h"
 
 namespace zelvo {
 
@@ -34,14 +35,14 @@ struct OperandoCondicao {
 };
 
 struct Comparacao {
-    int erro = 0;  // 15 no operator, 16 no right operand
+    erro::Codigo erro{};  // falta_operador, falta_operando
     OperandoCondicao esquerdo, direito;
     std::string operador;
 };
 
 // SE condition (the text of the statement's operand, up to ENTAO).
 struct CondicaoSe {
-    int erro = 0;  // 14: no ENTAO
+    erro::Codigo erro{};  // se_sem_entao
     enum class Forma { Fda, NaoFda, Relacional } forma = Forma::Relacional;
     int conector = 0;  // 0 none, 1 E, 2 OU
     Comparacao partes[2];
@@ -50,7 +51,7 @@ struct CondicaoSe {
 CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento);
 
 // Evaluates an SE condition. `confirma_se` is called where the statement looks itself up in the
-// structure table (it reports 19 when absent).
+// structure table (it reports estrutura_condicional_errada when absent).
 bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, const std::function<void()>& confirma_se);
 
 // The simple condition of ENQUANTO, ATEQUE and each part of SEJA.
@@ -61,7 +62,8 @@ struct CondicaoSimples {
 // `guarda`: keep compiled expressions in the run's cache (false for texts built at run time,
 // such as a SEJA's condition, which would otherwise fill it).
 CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view texto, bool guarda = true);
-// The two operands, valued and type-checked (errors 15 to 18, 32 and those of the evaluation).
+// The two operands, valued and type-checked (falta_operador to tipos_diferentes,
+// nao_declarada and those of the evaluation).
 std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, const CondicaoSimples& condicao);
 // Operator check (20) and comparison.
 bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito);
