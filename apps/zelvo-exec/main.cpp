@@ -89,6 +89,9 @@ const char* const ajuda =
     "(se a porta PME está aberta) e um tique da sondagem da placa HXP. No fim da execução a placa\n"
     "HXP conectada recebe o comando 24.\n"
     "\n"
+    "O --png, a impressão em PDF e uma porta serial real usam o Qt, que o zelvo-exec carrega\n"
+    "(zelvo-exec-qt.so) só quando um deles é pedido; sem ele, a execução termina com a saída 2.\n"
+    "\n"
     "Saída: 0 o programa terminou; 1 erro relatado; 2 uso incorreto ou programa ilegível;\n"
     "3 o programa esperava uma tecla ou uma linha e a entrada acabou; 4 o tempo (--timeout)\n"
     "esgotou.\n";

@@ -56,7 +56,7 @@ if(NOT "zelvo-exec" IN_LIST PROGRAMAS OR (MODULO_QT AND NOT "zelvo" IN_LIST PROG
 endif()
 
 # The desktop entries pass the freedesktop checks; the MIME type maps *.alg to text/x-zelvo.
-if(VALIDA_DESKTOP)
+if(VALIDA_DESKTOP AND _entradas)
   execute_process(COMMAND "${VALIDA_DESKTOP}" ${_entradas} RESULT_VARIABLE _status OUTPUT_VARIABLE _saida
     ERROR_VARIABLE _saida)
   if(NOT _status EQUAL 0)
