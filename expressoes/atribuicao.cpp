@@ -22,18 +22,16 @@ void exige_tipo(const Localizacao& alvo, int tipo, int codigo) {
     if (alvo.tipo != tipo) falha(codigo);
 }
 
-// Argument of a function form: from after the first "(" to before the last character.
-std::string argumento_funcao(const std::string& direita) {
-    if (direita.find(')') == std::string::npos) falha(52);
-    const auto abre = direita.find('(');
-    if (abre == std::string::npos || abre + 1 > direita.size() - 1) return {};
-    return std::string(apara(std::string_view(direita).substr(abre + 1, direita.size() - 1 - (abre + 1))));
+// A name as the lookup leaves it: shortened before its index when it carries one in brackets.
+std::string sem_indice(const std::string& nome) {
+    const auto abre = nome.find('[');
+    return abre != std::string::npos && nome.find(']') != std::string::npos ? nome.substr(0, abre) : nome;
 }
 
 // A character variable named as a function argument (not found or numeric: 35 with the name).
-const std::string& texto_do_argumento(Contexto& contexto, std::string nome) {
-    const Localizacao local = localiza_variavel(contexto, nome);
-    if (local.tipo != tipo_caractere) falha(erro::nao_caractere, nome);
+const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& nome) {
+    const Localizacao local = nome.localiza(contexto, erro::nao_caractere);
+    if (local.tipo != tipo_caractere) falha(erro::nao_caractere, sem_indice(nome.nome()));
     return valor_texto(contexto, local);
 }
 
@@ -57,35 +55,31 @@ void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::stri
     armazena_numero(contexto, alvo, Decimal::de_inteiro(valor));
 }
 
-void funcao_parte(Contexto& contexto, const Localizacao& alvo, const std::string& direita) {
+// A start or length of PARTE: a number when it begins with a digit, else a numeric variable
+// (not found or not numeric: 35 with the text as written).
+Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto) {
+    const std::string& t = texto.nome();
+    if (!t.empty() && eh_digito(t[0])) return Xdec(t);
+    Localizacao local;
+    try {
+        local = texto.localiza(contexto, erro::nao_caractere);
+    } catch (const ErroExecucao& e) {
+        if (e.codigo == erro::nao_caractere) falha(erro::nao_caractere, t);
+        throw;
+    }
+    if (local.tipo != tipo_numerico) falha(erro::nao_caractere, t);
+    return valor_numerico(contexto, local);
+}
+
+void funcao_parte(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     exige_tipo(alvo, tipo_caractere, 18);
-    const std::string argumento = argumento_funcao(direita);
-    const auto virgula1 = argumento.find(',');
-    if (virgula1 == std::string::npos) falha(13);
-    const std::string texto = argumento.substr(0, virgula1);
-    const std::string resto = argumento.substr(virgula1 + 1);
-    const auto virgula2 = resto.find(',');
-    if (virgula2 == std::string::npos) falha(13);
-    const std::string texto_inicio(apara(std::string_view(resto).substr(0, virgula2)));
-    const std::string texto_tamanho(apara(std::string_view(resto).substr(virgula2 + 1)));
-    auto numero = [&](const std::string& t) {
-        if (!t.empty() && eh_digito(t[0])) return Xdec(t);
-        std::string nome = t;
-        Localizacao local;
-        try {
-            local = localiza_variavel(contexto, nome);
-        } catch (const ErroExecucao& e) {
-            if (e.codigo == erro::nao_caractere) falha(erro::nao_caractere, t);
-            throw;
-        }
-        if (local.tipo != tipo_numerico) falha(erro::nao_caractere, t);
-        return valor_numerico(contexto, local);
-    };
-    const Decimal inicio = numero(texto_inicio);
-    const auto quantos = numero(texto_tamanho).inteiro32_par();
+    if (!forma.tem_fecha) falha(52);
+    if (forma.virgulas_parte < 2) falha(13);
+    const Decimal inicio = numero_da_parte(contexto, forma.parte_inicio);
+    const auto quantos = numero_da_parte(contexto, forma.parte_tamanho).inteiro32_par();
     if (!quantos) falha(erro::run_time);
     if (inicio < Decimal::de_inteiro(1) || *quantos < 1) falha(53);
-    const std::string& t = texto_do_argumento(contexto, texto);
+    const std::string& t = texto_do_argumento(contexto, forma.argumento);
     // The start is a position: its fraction goes as a position conversion would take it.
     const auto i = inicio.inteiro32_par();
     if (!i || static_cast<long long>(*i) + *quantos > static_cast<long long>(t.size()) + 1) falha(53);
@@ -128,6 +122,32 @@ std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
     return pecas;
 }
 
+// The argument of a function form: from after the first "(" to before the last character.
+void prepara_argumento(FormaAtribuicao& r) {
+    const std::string& d = r.direita;
+    r.tem_fecha = d.find(')') != std::string::npos;
+    if (!r.tem_fecha) return;
+    const auto abre = d.find('(');
+    std::string argumento;
+    if (abre != std::string::npos && abre + 1 <= d.size() - 1)
+        argumento = std::string(apara(std::string_view(d).substr(abre + 1, d.size() - 1 - (abre + 1))));
+    if (r.forma != FormaAtribuicao::Forma::Parte) {
+        r.argumento = NomeVariavel(std::move(argumento));
+        return;
+    }
+    // PARTE(t, i, n): t as written before the first comma, i and n trimmed.
+    const auto virgula1 = argumento.find(',');
+    if (virgula1 == std::string::npos) return;
+    r.virgulas_parte = 1;
+    const std::string_view resto = std::string_view(argumento).substr(virgula1 + 1);
+    const auto virgula2 = resto.find(',');
+    if (virgula2 == std::string_view::npos) return;
+    r.virgulas_parte = 2;
+    r.argumento = NomeVariavel(argumento.substr(0, virgula1));
+    r.parte_inicio = NomeVariavel(std::string(apara(resto.substr(0, virgula2))));
+    r.parte_tamanho = NomeVariavel(std::string(apara(resto.substr(virgula2 + 1))));
+}
+
 }  // namespace
 
 FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando) {
@@ -152,6 +172,7 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
     else if (inicio_e(d, "TAMANHO(")) r.forma = F::Tamanho;
     else if (inicio_e(d, "VALOR(")) r.forma = F::Valor;
     else if (inicio_e(d, "TEXTO(")) r.forma = F::Texto;
+    if (r.forma >= F::Randomico && r.forma <= F::Texto) prepara_argumento(r);
     else if (contem(d, "&")) {
         r.forma = F::Concatenacao;
         r.pecas = pecas_de(d);
@@ -166,19 +187,46 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
     return r;
 }
 
-std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma) {
+namespace {
+
+// The board readings: PME_xx, ANALOGICA n, DIGITAL n and ESTADO_USB.
+void atribui_leitura(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
-    if (forma.erro) falha(forma.erro);
-    const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
     const std::string& d = forma.direita;
     switch (forma.forma) {
     case F::Pme: armazena_pme(contexto, alvo, d); break;
     case F::Analogica: armazena_entrada_hxp(contexto, alvo, d, 9, 3, true, 77); break;
     case F::Digital: armazena_entrada_hxp(contexto, alvo, d, 7, 4, false, 78); break;
-    case F::EstadoUsb:
+    default:
         exige_tipo(alvo, tipo_numerico, 27);
         armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.placas ? contexto.placas->estado_usb() : 0));
         break;
+    }
+}
+
+void funcao_randomico(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
+    exige_tipo(alvo, tipo_numerico, 18);
+    if (!forma.tem_fecha) falha(52);
+    const std::string& argumento = forma.argumento.nome();
+    if (argumento.empty()) falha(25);
+    Decimal n;
+    if (static_cast<unsigned char>(argumento[0]) <= 64) {
+        n = visao_numerica(argumento);
+    } else {
+        const Localizacao local = forma.argumento.localiza(contexto, erro::nao_numerica);
+        if (local.tipo != tipo_numerico) falha(erro::nao_numerica, argumento);
+        n = valor_numerico(contexto, local);
+    }
+    const double r = contexto.gerador ? contexto.gerador->proximo() : 0.0;
+    const auto valor = Decimal::de_double15(std::floor(r * n.para_double() + 1));
+    if (!valor) falha(erro::run_time);
+    armazena_numero(contexto, alvo, *valor);
+}
+
+// HOJE(), RANDOMICO(n), PARTE(t, i, n), TAMANHO(t), VALOR(t) and TEXTO(x).
+void atribui_funcao(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
+    using F = FormaAtribuicao::Forma;
+    switch (forma.forma) {
     case F::Hoje: {
         exige_tipo(alvo, tipo_caractere, 18);
         const plataforma::Data hoje = contexto.hospedeiro ? contexto.hospedeiro->hoje() : plataforma::Data{};
@@ -187,50 +235,41 @@ std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& fo
         armazena_texto(contexto, alvo, texto);
         break;
     }
-    case F::Randomico: {
-        exige_tipo(alvo, tipo_numerico, 18);
-        const std::string argumento = argumento_funcao(d);
-        if (argumento.empty()) falha(25);
-        Decimal n;
-        if (static_cast<unsigned char>(argumento[0]) <= 64) {
-            n = visao_numerica(argumento);
-        } else {
-            const Localizacao local = localiza_ou(contexto, argumento, erro::nao_numerica);
-            if (local.tipo != tipo_numerico) falha(erro::nao_numerica, argumento);
-            n = valor_numerico(contexto, local);
-        }
-        const double r = contexto.gerador ? contexto.gerador->proximo() : 0.0;
-        const auto valor = Decimal::de_double15(std::floor(r * n.para_double() + 1));
-        if (!valor) falha(erro::run_time);
-        armazena_numero(contexto, alvo, *valor);
-        break;
-    }
-    case F::Parte: funcao_parte(contexto, alvo, d); break;
+    case F::Randomico: funcao_randomico(contexto, alvo, forma); break;
+    case F::Parte: funcao_parte(contexto, alvo, forma); break;
     case F::Tamanho: {
         exige_tipo(alvo, tipo_numerico, 18);
-        const std::size_t n = texto_do_argumento(contexto, argumento_funcao(d)).size();
+        if (!forma.tem_fecha) falha(52);
+        const std::size_t n = texto_do_argumento(contexto, forma.argumento).size();
         armazena_numero(contexto, alvo, Decimal::de_inteiro(static_cast<std::int64_t>(n)));
         break;
     }
-    case F::Valor: {
+    case F::Valor:
         exige_tipo(alvo, tipo_numerico, 18);
-        armazena_numero(contexto, alvo, Xdec(texto_do_argumento(contexto, argumento_funcao(d))));
+        if (!forma.tem_fecha) falha(52);
+        armazena_numero(contexto, alvo, Xdec(texto_do_argumento(contexto, forma.argumento)));
         break;
-    }
-    case F::Texto: {
+    default: {
         exige_tipo(alvo, tipo_caractere, 18);
-        std::string nome = argumento_funcao(d);
-        const Localizacao local = localiza_variavel(contexto, nome);
-        if (local.tipo != tipo_numerico) falha(erro::nao_caractere, nome);
+        if (!forma.tem_fecha) falha(52);
+        const Localizacao local = forma.argumento.localiza(contexto, erro::nao_caractere);
+        if (local.tipo != tipo_numerico) falha(erro::nao_caractere, sem_indice(forma.argumento.nome()));
         armazena_texto(contexto, alvo, valor_numerico(contexto, local).texto_aparado());
         break;
     }
+    }
+}
+
+// A concatenation, an expression, a number or text literal, or a copy of another variable.
+void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
+    using F = FormaAtribuicao::Forma;
+    const std::string& d = forma.direita;
+    switch (forma.forma) {
     case F::Concatenacao: concatena(contexto, alvo, forma); break;
     case F::Expressao:
         exige_tipo(alvo, tipo_numerico, 27);
         armazena_numero(contexto, alvo, forma.expressao->avalia(contexto));
         break;
-    case F::Ftecla: return alvo;
     case F::Numero:
         for (char c : d)
             if (!(eh_digito(c) || c == '.')) falha(17);
@@ -244,13 +283,38 @@ std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& fo
         armazena_texto(contexto, alvo, d.substr(1, fecha - 1));
         break;
     }
-    case F::Copia: {
+    default: {
         const Localizacao fonte = localiza_ou(contexto, d, erro::nao_declarada);
         if (fonte.tipo != alvo.tipo) falha(18);
         if (alvo.tipo == tipo_numerico) armazena_numero(contexto, alvo, valor_numerico(contexto, fonte));
         else armazena_texto(contexto, alvo, valor_texto(contexto, fonte));
         break;
     }
+    }
+}
+
+}  // namespace
+
+std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma) {
+    using F = FormaAtribuicao::Forma;
+    if (forma.erro) falha(forma.erro);
+    if (forma.forma == F::Expressao) {
+        // A numeric scalar already found: the value goes straight into its cell.
+        if (const int slot = forma.nome_alvo.slot_numerico(contexto.variaveis)) {
+            contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)] = forma.expressao->avalia(contexto);
+            return std::nullopt;
+        }
+    }
+    const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
+    switch (forma.forma) {
+    case F::Pme: case F::Analogica: case F::Digital: case F::EstadoUsb:
+        atribui_leitura(contexto, alvo, forma);
+        break;
+    case F::Hoje: case F::Randomico: case F::Parte: case F::Tamanho: case F::Valor: case F::Texto:
+        atribui_funcao(contexto, alvo, forma);
+        break;
+    case F::Ftecla: return alvo;
+    default: atribui_valor(contexto, alvo, forma); break;
     }
     return std::nullopt;
 }

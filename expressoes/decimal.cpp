@@ -347,7 +347,7 @@ bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
 
 }  // namespace
 
-std::optional<Decimal> Decimal::de_double15(double valor) {
+std::optional<Decimal> Decimal::de_double15_texto(double valor) {
     std::int64_t mantissa = 0;
     int escala = 0;
     if (decimal15_rapido(valor, mantissa, escala)) return Decimal(mantissa, escala);
@@ -368,7 +368,7 @@ std::optional<Decimal> Decimal::de_float7(float valor) {
     return de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
-double Decimal::para_double() const {
+double Decimal::para_double_escalado() const {
     constexpr int128 limite53 = int128{1} << 53;
     if (mantissa_ < limite53 && mantissa_ > -limite53 && escala_ <= 22) {
         // Both operands are exact, so the IEEE quotient is the correctly rounded value.
@@ -396,6 +396,11 @@ bool Decimal::inteiro() const {
 }
 
 std::optional<Decimal> Decimal::soma(const Decimal& outro) const {
+    if (escala_ == 0 && outro.escala_ == 0) {
+        // Two whole numbers (a loop's counter and step): the exact sum needs no rescaling.
+        const int128 s = mantissa_ + outro.mantissa_;
+        if (magnitude(s) < limite96) return Decimal(s, 0);
+    }
     const Decimal* a = this;
     const Decimal* b = &outro;
     if (a->escala_ > b->escala_) std::swap(a, b);
