@@ -57,7 +57,8 @@ void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::stri
 
 // A start or length of PARTE: a number when it begins with a digit, else a numeric variable
 // (not found or not numeric: 35 with the text as written).
-Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto) {
+Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal) {
+    if (literal) return *literal;
     const std::string& t = texto.nome();
     if (!t.empty() && eh_digito(t[0])) return Xdec(t);
     Localizacao local;
@@ -75,8 +76,8 @@ void funcao_parte(Contexto& contexto, const Localizacao& alvo, const FormaAtribu
     exige_tipo(alvo, tipo_caractere, 18);
     if (!forma.tem_fecha) falha(52);
     if (forma.virgulas_parte < 2) falha(13);
-    const Decimal inicio = numero_da_parte(contexto, forma.parte_inicio);
-    const auto quantos = numero_da_parte(contexto, forma.parte_tamanho).inteiro32_par();
+    const Decimal inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal);
+    const auto quantos = numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal).inteiro32_par();
     if (!quantos) falha(erro::run_time);
     if (inicio < Decimal::de_inteiro(1) || *quantos < 1) falha(53);
     const std::string& t = texto_do_argumento(contexto, forma.argumento);
@@ -94,6 +95,10 @@ void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuica
         if (peca.erro) falha(peca.erro);
         if (peca.literal) {
             resultado += peca.texto;
+            continue;
+        }
+        if (const int slot = peca.nome.slot_caractere(contexto.variaveis)) {
+            resultado += contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
             continue;
         }
         const Localizacao local = peca.nome.localiza(contexto, erro::nao_caractere);
@@ -122,6 +127,17 @@ std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
     return pecas;
 }
 
+// A number written in a statement, converted once; nothing when it is no number or does not
+// convert (the statement then converts it, and fails, when it runs).
+std::optional<Decimal> literal(const std::string& texto) {
+    if (texto.empty() || !eh_digito(texto[0])) return std::nullopt;
+    try {
+        return Xdec(texto);
+    } catch (const ErroExecucao&) {
+        return std::nullopt;
+    }
+}
+
 // The argument of a function form: from after the first "(" to before the last character.
 void prepara_argumento(FormaAtribuicao& r) {
     const std::string& d = r.direita;
@@ -146,6 +162,8 @@ void prepara_argumento(FormaAtribuicao& r) {
     r.argumento = NomeVariavel(argumento.substr(0, virgula1));
     r.parte_inicio = NomeVariavel(std::string(apara(resto.substr(0, virgula2))));
     r.parte_tamanho = NomeVariavel(std::string(apara(resto.substr(virgula2 + 1))));
+    r.inicio_literal = literal(r.parte_inicio.nome());
+    r.tamanho_literal = literal(r.parte_tamanho.nome());
 }
 
 }  // namespace
@@ -183,7 +201,10 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
     } else if (d == "FTECLA") r.forma = F::Ftecla;
     else if (eh_digito(d[0])) r.forma = F::Numero;
     else if (d[0] == '"') r.forma = F::Literal;
-    else r.forma = F::Copia;
+    else {
+        r.forma = F::Copia;
+        r.fonte = NomeVariavel(d);
+    }
     return r;
 }
 
@@ -284,7 +305,7 @@ void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtrib
         break;
     }
     default: {
-        const Localizacao fonte = localiza_ou(contexto, d, erro::nao_declarada);
+        const Localizacao fonte = forma.fonte.localiza(contexto, erro::nao_declarada);
         if (fonte.tipo != alvo.tipo) falha(18);
         if (alvo.tipo == tipo_numerico) armazena_numero(contexto, alvo, valor_numerico(contexto, fonte));
         else armazena_texto(contexto, alvo, valor_texto(contexto, fonte));

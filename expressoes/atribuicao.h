@@ -40,6 +40,8 @@ struct FormaAtribuicao {
     NomeVariavel argumento;
     int virgulas_parte = 0;
     NomeVariavel parte_inicio, parte_tamanho;
+    std::optional<Decimal> inicio_literal, tamanho_literal;  // PARTE's numbers written as such
+    NomeVariavel fonte;  // the variable a copy reads
 };
 
 FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando);

@@ -528,10 +528,16 @@ std::optional<Decimal> ExpressaoCompilada::avalia_compilada(Contexto& contexto) 
 }
 
 Decimal ExpressaoCompilada::avalia(Contexto& contexto) const {
-    try {
-        if (const auto d = avalia_compilada(contexto)) return *d;
-    } catch (const ErroExecucao&) {
-        // The reference reports the failure exactly as the reduction meets it.
+    if (valor_constante_) return *valor_constante_;
+    if (compilada_) {
+        try {
+            if (const auto d = Decimal::de_double15(executa(contexto))) {
+                if (!tem_nomes_) valor_constante_ = d;
+                return *d;
+            }
+        } catch (const ErroExecucao&) {
+            // The reference reports the failure exactly as the reduction meets it.
+        }
     }
     return avaliacao_referencia(contexto, texto_);
 }

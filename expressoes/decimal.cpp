@@ -242,6 +242,27 @@ Cientifico le_cientifico(const char* ini, const char* fim) {
     return c;
 }
 
+// The exponent part "E[sign]digits" that ends a number's text, up to `fim`; false when it is
+// malformed.
+bool le_expoente(const char* p, const char* fim, std::int64_t& expoente) {
+    if (*p != 'e' && *p != 'E') return false;
+    ++p;
+    bool negativo = false;
+    if (p != fim && (*p == '+' || *p == '-')) {
+        negativo = *p == '-';
+        ++p;
+    }
+    if (p == fim) return false;
+    // Saturate: past this the value is 0 or out of range anyway, whatever the digit count.
+    constexpr std::int64_t teto = 1'000'000'000'000'000;
+    for (; p != fim; ++p) {
+        if (!digito(*p)) return false;
+        if (expoente < teto) expoente = expoente * 10 + (*p - '0');
+    }
+    if (negativo) expoente = -expoente;
+    return true;
+}
+
 }  // namespace
 
 Decimal Decimal::de_inteiro(std::int64_t valor) { return Decimal(valor, 0); }
@@ -286,23 +307,7 @@ std::optional<Decimal> Decimal::de_texto(std::string_view texto) {
     if (!viu_digito) return std::nullopt;
 
     std::int64_t expoente = 0;
-    if (p != fim) {
-        if (*p != 'e' && *p != 'E') return std::nullopt;
-        ++p;
-        bool exp_negativo = false;
-        if (p != fim && (*p == '+' || *p == '-')) {
-            exp_negativo = *p == '-';
-            ++p;
-        }
-        if (p == fim) return std::nullopt;
-        // Saturate: past this the value is 0 or out of range anyway, whatever the digit count.
-        constexpr std::int64_t teto = 1'000'000'000'000'000;
-        for (; p != fim; ++p) {
-            if (!digito(*p)) return std::nullopt;
-            if (expoente < teto) expoente = expoente * 10 + (*p - '0');
-        }
-        if (exp_negativo) expoente = -expoente;
-    }
+    if (p != fim && !le_expoente(p, fim, expoente)) return std::nullopt;
 
     std::int64_t escala = -(ajuste + expoente);
     if (m == 0) return Decimal();

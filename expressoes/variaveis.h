@@ -122,6 +122,10 @@ public:
     int slot_numerico(const TabelaVariaveis& tabela) const {
         return geracao_ == tabela.geracao && lembrada_.tipo == tipo_numerico ? lembrada_.posicao : 0;
     }
+    // The same for a plain character scalar.
+    int slot_caractere(const TabelaVariaveis& tabela) const {
+        return geracao_ == tabela.geracao && lembrada_.tipo == tipo_caractere ? lembrada_.posicao : 0;
+    }
 
 private:
     std::string nome_;
