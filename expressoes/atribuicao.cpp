@@ -127,6 +127,27 @@ std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
     return pecas;
 }
 
+// Which form a right-hand side takes, tested in this order.
+FormaAtribuicao::Forma forma_da_direita(const std::string& d) {
+    using F = FormaAtribuicao::Forma;
+    if (inicio_e(d, "PME_")) return F::Pme;
+    if (inicio_e(d, "ANALOGICA") || inicio_e(d, "ANALÓGICA"_cp)) return F::Analogica;
+    if (inicio_e(d, "DIGITAL")) return F::Digital;
+    if (inicio_e(d, "ESTADO_USB")) return F::EstadoUsb;
+    if (inicio_e(d, "HOJE()")) return F::Hoje;
+    if (inicio_e(d, "RANDOMICO(")) return F::Randomico;
+    if (inicio_e(d, "PARTE(")) return F::Parte;
+    if (inicio_e(d, "TAMANHO(")) return F::Tamanho;
+    if (inicio_e(d, "VALOR(")) return F::Valor;
+    if (inicio_e(d, "TEXTO(")) return F::Texto;
+    if (contem(d, "&")) return F::Concatenacao;
+    if (tem_operador(d, false)) return F::Expressao;
+    if (d == "FTECLA") return F::Ftecla;
+    if (eh_digito(d[0])) return F::Numero;
+    if (d[0] == '"') return F::Literal;
+    return F::Copia;
+}
+
 // A number written in a statement, converted once; nothing when it is no number or does not
 // convert (the statement then converts it, and fails, when it runs).
 std::optional<Decimal> literal(const std::string& texto) {
@@ -180,30 +201,13 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
         return r;
     }
     const std::string& d = r.direita;
-    if (inicio_e(d, "PME_")) r.forma = F::Pme;
-    else if (inicio_e(d, "ANALOGICA") || inicio_e(d, "ANALÓGICA"_cp)) r.forma = F::Analogica;
-    else if (inicio_e(d, "DIGITAL")) r.forma = F::Digital;
-    else if (inicio_e(d, "ESTADO_USB")) r.forma = F::EstadoUsb;
-    else if (inicio_e(d, "HOJE()")) r.forma = F::Hoje;
-    else if (inicio_e(d, "RANDOMICO(")) r.forma = F::Randomico;
-    else if (inicio_e(d, "PARTE(")) r.forma = F::Parte;
-    else if (inicio_e(d, "TAMANHO(")) r.forma = F::Tamanho;
-    else if (inicio_e(d, "VALOR(")) r.forma = F::Valor;
-    else if (inicio_e(d, "TEXTO(")) r.forma = F::Texto;
-    if (r.forma >= F::Randomico && r.forma <= F::Texto) prepara_argumento(r);
-    else if (contem(d, "&")) {
-        r.forma = F::Concatenacao;
-        r.pecas = pecas_de(d);
-    }
-    else if (tem_operador(d, false)) {
-        r.forma = F::Expressao;
-        r.expressao = &contexto.compilada(d);
-    } else if (d == "FTECLA") r.forma = F::Ftecla;
-    else if (eh_digito(d[0])) r.forma = F::Numero;
-    else if (d[0] == '"') r.forma = F::Literal;
-    else {
-        r.forma = F::Copia;
-        r.fonte = NomeVariavel(d);
+    r.forma = forma_da_direita(d);
+    switch (r.forma) {
+    case F::Randomico: case F::Parte: case F::Tamanho: case F::Valor: case F::Texto: prepara_argumento(r); break;
+    case F::Concatenacao: r.pecas = pecas_de(d); break;
+    case F::Expressao: r.expressao = &contexto.compilada(d); break;
+    case F::Copia: r.fonte = NomeVariavel(d); break;
+    default: break;
     }
     return r;
 }

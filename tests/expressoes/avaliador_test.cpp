@@ -34,7 +34,7 @@ protected:
         }
     }
     Contexto contexto;
-    std::map<std::string, std::unique_ptr<ExpressaoCompilada>> compiladas;
+    std::map<std::string, std::unique_ptr<ExpressaoCompilada>> guardadas;
 };
 
 TEST_F(Expressoes, TabelaDeCasos) {
@@ -158,7 +158,7 @@ TEST_F(Expressoes, CompiladaProcuraDeNovoQuandoAsDeclaracoesMudam) {
             }
             for (int vez = 0; vez < 2; ++vez) {
                 try {
-                    rapido = compiladas.at(t)->avalia_compilada(contexto).value().texto();
+                    rapido = guardadas.at(t)->avalia_compilada(contexto).value().texto();
                 } catch (const ErroExecucao& e) {
                     rapido = "ERRO " + std::to_string(e.codigo);
                 }
@@ -166,7 +166,7 @@ TEST_F(Expressoes, CompiladaProcuraDeNovoQuandoAsDeclaracoesMudam) {
             }
         }
     };
-    for (const char* t : textos) compiladas[t] = std::make_unique<ExpressaoCompilada>(t);
+    for (const char* t : textos) guardadas[t] = std::make_unique<ExpressaoCompilada>(t);
     confere("antes");
     declara_escalares(contexto, "NOVA NUMERICO");
     define("NOVA", "0.5");
