@@ -319,8 +319,7 @@ void Interpretador::vapara(const Decodificada& d) {
     int& destino = por_linha_.destinos[static_cast<std::size_t>(e_.linha_atual)];
     if (destino == 0) {
         const std::string rotulo = "[" + std::string(apara(d.argumento)) + "]";
-        for (int j = 1; j <= tabela_.total_linhas && destino == 0; ++j)
-            if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(j)])) == rotulo) destino = j;
+        destino = tabela_.primeira_igual(rotulo, 1);
         if (destino == 0) falha(21, rotulo);
     }
     e_.linha_atual = destino;
@@ -333,8 +332,7 @@ void Interpretador::processe(const Decodificada& d) {
     int& destino = por_linha_.destinos[static_cast<std::size_t>(e_.linha_atual)];
     const std::string cabecalho = "SUBROTINA " + maiusculas(apara(d.argumento));
     if (destino == 0) {
-        for (int j = e_.linha_atual + 1; j <= tabela_.total_linhas && destino == 0; ++j)
-            if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(j)])) == cabecalho) destino = j;
+        destino = tabela_.primeira_igual(cabecalho, e_.linha_atual + 1);
         if (destino == 0) falha(64, cabecalho);
     }
     e_.linha_retorno = e_.linha_atual;

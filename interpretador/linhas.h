@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zelvo {
@@ -18,7 +19,7 @@ struct Instrucao {
 std::vector<Instrucao> Separa_Linhas_Concatenadas(std::string_view programa);
 
 struct TabelaLinhas {
-    static constexpr int max_linhas = 2000;
+    static constexpr int max_linhas = 32767;
     static constexpr int max_se = 100;
     static constexpr int max_lacos = 30;
 
@@ -40,6 +41,15 @@ struct TabelaLinhas {
 
     const std::string& texto(int linha) const;  // "" outside the table
     int numero(int linha) const;                // 0 outside the table
+
+    // The first line from `desde` on whose text, trimmed and upper-cased, is `procurado` (0 when
+    // none): where a label or a subroutine stands. The lines are indexed at the first search, so
+    // a program with many jumps is not read again for each one.
+    int primeira_igual(const std::string& procurado, int desde) const;
+
+private:
+    mutable std::unordered_map<std::string, std::vector<int>> indice_;
+    mutable bool indexada_ = false;
 };
 
 // A failure of the pre-pass: the code and the program line it is reported at.
@@ -50,8 +60,9 @@ struct ErroPreparacao {
 
 // Builds the line table (re-indenting flush-left structures by three blanks a level) and the
 // structure tables into `t` (which is left as far as it got when a failure is thrown, so that
-// the report can show the line). Throws ErroPreparacao. A statement beyond the 2000th is refused: it is kept
-// as entry 2001 only so that the report can show it.
+// the report can show the line). Throws ErroPreparacao. A statement beyond max_linhas is refused:
+// it is kept as the entry after the last only so that the report can show it. The work grows
+// with the length of the program alone, however the structures nest.
 void monta_tabela(const std::vector<Instrucao>& instrucoes, TabelaLinhas& t);
 
 }  // namespace zelvo
