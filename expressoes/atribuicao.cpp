@@ -18,7 +18,7 @@ bool inicio_e(std::string_view texto, std::string_view palavra) {
     return apara(texto.substr(0, palavra.size())) == palavra;
 }
 
-void exige_tipo(const Localizacao& alvo, int tipo, int codigo) {
+void exige_tipo(const Localizacao& alvo, int tipo, erro::Codigo codigo) {
     if (alvo.tipo != tipo) falha(codigo);
 }
 
@@ -36,17 +36,17 @@ const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& no
 }
 
 void armazena_pme(Contexto& contexto, const Localizacao& alvo, std::string_view direita) {
-    exige_tipo(alvo, tipo_numerico, 27);
+    exige_tipo(alvo, tipo_numerico, erro::expressao_invalida_caractere);
     // Another ending stores nothing and reports nothing.
     if (const int k = indice_leitura_pme(direita); k >= 0)
         armazena_numero(contexto, alvo, Decimal::de_inteiro(leitura_pme(contexto, k)));
 }
 
 void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::string_view direita,
-                          std::size_t tamanho_palavra, int maximo, bool analogica, int codigo) {
-    exige_tipo(alvo, tipo_numerico, 27);
+                          std::size_t tamanho_palavra, int maximo, bool analogica, erro::Codigo codigo) {
+    exige_tipo(alvo, tipo_numerico, erro::expressao_invalida_caractere);
     const std::string canal(apara(direita.substr(tamanho_palavra)));
-    if (canal.empty()) falha(7);
+    if (canal.empty()) falha(erro::nome_variavel_nao_definido);
     const Decimal n = visao_numerica(canal);
     const auto inteiro = n.inteiro32_par();
     if (!n.inteiro() || !inteiro || *inteiro < 1 || *inteiro > maximo) falha(codigo);
@@ -73,23 +73,23 @@ Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std
 }
 
 void funcao_parte(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
-    exige_tipo(alvo, tipo_caractere, 18);
-    if (!forma.tem_fecha) falha(52);
-    if (forma.virgulas_parte < 2) falha(13);
+    exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
+    if (!forma.tem_fecha) falha(erro::expressao_errada);
+    if (forma.virgulas_parte < 2) falha(erro::falta_virgula);
     const Decimal inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal);
     const auto quantos = numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal).inteiro32_par();
     if (!quantos) falha(erro::run_time);
-    if (inicio < Decimal::de_inteiro(1) || *quantos < 1) falha(53);
+    if (inicio < Decimal::de_inteiro(1) || *quantos < 1) falha(erro::parametro_fora_de_faixa);
     const std::string& t = texto_do_argumento(contexto, forma.argumento);
     // The start is a position: its fraction goes as a position conversion would take it.
     const auto i = inicio.inteiro32_par();
-    if (!i || static_cast<long long>(*i) + *quantos > static_cast<long long>(t.size()) + 1) falha(53);
+    if (!i || static_cast<long long>(*i) + *quantos > static_cast<long long>(t.size()) + 1) falha(erro::parametro_fora_de_faixa);
     armazena_texto(contexto, alvo, t.substr(static_cast<std::size_t>(*i - 1), static_cast<std::size_t>(*quantos)));
 }
 
 void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     if (alvo.tipo == tipo_numerico) falha(erro::nao_caractere, forma.alvo);
-    if (forma.pecas.size() > 10) falha(10);
+    if (forma.pecas.size() > 10) falha(erro::excesso_parametros);
     std::string resultado;
     for (const PecaConcatenacao& peca : forma.pecas) {
         if (peca.erro) falha(peca.erro);
@@ -117,7 +117,7 @@ std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
         if (!bruta.empty() && bruta[0] == '"') {
             peca.literal = true;
             if (bruta.size() == 1) peca.erro = erro::run_time;
-            else if (bruta.back() != '"') peca.erro = 11;
+            else if (bruta.back() != '"') peca.erro = erro::faltam_aspas;
             else peca.texto = std::string(bruta.substr(1, bruta.size() - 2));
         } else {
             peca.nome = NomeVariavel(maiusculas(apara(bruta)));
@@ -197,7 +197,7 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
     r.nome_alvo = NomeVariavel(r.alvo);
     r.direita = std::string(apara(comando.substr(igual + 1)));
     if (r.direita.empty()) {
-        r.erro = 26;
+        r.erro = erro::comando_invalido;
         return r;
     }
     const std::string& d = r.direita;
@@ -220,20 +220,20 @@ void atribui_leitura(Contexto& contexto, const Localizacao& alvo, const FormaAtr
     const std::string& d = forma.direita;
     switch (forma.forma) {
     case F::Pme: armazena_pme(contexto, alvo, d); break;
-    case F::Analogica: armazena_entrada_hxp(contexto, alvo, d, 9, 3, true, 77); break;
-    case F::Digital: armazena_entrada_hxp(contexto, alvo, d, 7, 4, false, 78); break;
+    case F::Analogica: armazena_entrada_hxp(contexto, alvo, d, 9, 3, true, erro::entrada_analogica_invalida); break;
+    case F::Digital: armazena_entrada_hxp(contexto, alvo, d, 7, 4, false, erro::entrada_digital_invalida); break;
     default:
-        exige_tipo(alvo, tipo_numerico, 27);
+        exige_tipo(alvo, tipo_numerico, erro::expressao_invalida_caractere);
         armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.placas ? contexto.placas->estado_usb() : 0));
         break;
     }
 }
 
 void funcao_randomico(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
-    exige_tipo(alvo, tipo_numerico, 18);
-    if (!forma.tem_fecha) falha(52);
+    exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
+    if (!forma.tem_fecha) falha(erro::expressao_errada);
     const std::string& argumento = forma.argumento.nome();
-    if (argumento.empty()) falha(25);
+    if (argumento.empty()) falha(erro::faltam_parametros);
     Decimal n;
     if (static_cast<unsigned char>(argumento[0]) <= 64) {
         n = visao_numerica(argumento);
@@ -253,7 +253,7 @@ void atribui_funcao(Contexto& contexto, const Localizacao& alvo, const FormaAtri
     using F = FormaAtribuicao::Forma;
     switch (forma.forma) {
     case F::Hoje: {
-        exige_tipo(alvo, tipo_caractere, 18);
+        exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
         const plataforma::Data hoje = contexto.hospedeiro ? contexto.hospedeiro->hoje() : plataforma::Data{};
         char texto[16];
         std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", hoje.dia % 100, hoje.mes % 100, hoje.ano % 10000);
@@ -263,20 +263,20 @@ void atribui_funcao(Contexto& contexto, const Localizacao& alvo, const FormaAtri
     case F::Randomico: funcao_randomico(contexto, alvo, forma); break;
     case F::Parte: funcao_parte(contexto, alvo, forma); break;
     case F::Tamanho: {
-        exige_tipo(alvo, tipo_numerico, 18);
-        if (!forma.tem_fecha) falha(52);
+        exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
+        if (!forma.tem_fecha) falha(erro::expressao_errada);
         const std::size_t n = texto_do_argumento(contexto, forma.argumento).size();
         armazena_numero(contexto, alvo, Decimal::de_inteiro(static_cast<std::int64_t>(n)));
         break;
     }
     case F::Valor:
-        exige_tipo(alvo, tipo_numerico, 18);
-        if (!forma.tem_fecha) falha(52);
+        exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
+        if (!forma.tem_fecha) falha(erro::expressao_errada);
         armazena_numero(contexto, alvo, Xdec(texto_do_argumento(contexto, forma.argumento)));
         break;
     default: {
-        exige_tipo(alvo, tipo_caractere, 18);
-        if (!forma.tem_fecha) falha(52);
+        exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
+        if (!forma.tem_fecha) falha(erro::expressao_errada);
         const Localizacao local = forma.argumento.localiza(contexto, erro::nao_caractere);
         if (local.tipo != tipo_numerico) falha(erro::nao_caractere, sem_indice(forma.argumento.nome()));
         armazena_texto(contexto, alvo, valor_numerico(contexto, local).texto_aparado());
@@ -292,25 +292,25 @@ void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtrib
     switch (forma.forma) {
     case F::Concatenacao: concatena(contexto, alvo, forma); break;
     case F::Expressao:
-        exige_tipo(alvo, tipo_numerico, 27);
+        exige_tipo(alvo, tipo_numerico, erro::expressao_invalida_caractere);
         armazena_numero(contexto, alvo, forma.expressao->avalia(contexto));
         break;
     case F::Numero:
         for (char c : d)
-            if (!(eh_digito(c) || c == '.')) falha(17);
-        exige_tipo(alvo, tipo_numerico, 18);
+            if (!(eh_digito(c) || c == '.')) falha(erro::expressao_invalida);
+        exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
         armazena_numero(contexto, alvo, Xdec(d));
         break;
     case F::Literal: {
         const auto fecha = d.find('"', 1);
-        if (fecha == std::string::npos) falha(17);
-        exige_tipo(alvo, tipo_caractere, 18);
+        if (fecha == std::string::npos) falha(erro::expressao_invalida);
+        exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
         armazena_texto(contexto, alvo, d.substr(1, fecha - 1));
         break;
     }
     default: {
         const Localizacao fonte = forma.fonte.localiza(contexto, erro::nao_declarada);
-        if (fonte.tipo != alvo.tipo) falha(18);
+        if (fonte.tipo != alvo.tipo) falha(erro::tipos_diferentes);
         if (alvo.tipo == tipo_numerico) armazena_numero(contexto, alvo, valor_numerico(contexto, fonte));
         else armazena_texto(contexto, alvo, valor_texto(contexto, fonte));
         break;

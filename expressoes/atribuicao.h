@@ -15,7 +15,7 @@ class ExpressaoCompilada;
 
 // One piece of a concatenation: a literal's inner text, or a character variable.
 struct PecaConcatenacao {
-    int erro = 0;  // 11: unclosed literal; 69: a lone double quote
+    erro::Codigo erro{};  // faltam_aspas: unclosed literal; run_time: a lone double quote
     bool literal = false;
     std::string texto;
     NomeVariavel nome;
@@ -27,7 +27,7 @@ struct FormaAtribuicao {
         Pme, Analogica, Digital, EstadoUsb, Hoje, Randomico, Parte, Tamanho, Valor, Texto,
         Concatenacao, Expressao, Ftecla, Numero, Literal, Copia
     };
-    int erro = 0;  // 26: nothing after "="
+    erro::Codigo erro{};  // comando_invalido: nothing after "="
     std::string alvo;
     NomeVariavel nome_alvo;
     std::string direita;

@@ -168,7 +168,7 @@ std::pair<std::size_t, std::vector<PecaCalculo>> caminha(const std::string& t, s
         reversa.push_back(PecaCalculo{true, c, 0, -1});
         operando.clear();
     }
-    falha(30);
+    falha(erro::faltam_parenteses);
 }
 
 PecaCalculo numero(double v) { return PecaCalculo{false, 0, v, -1}; }
@@ -182,10 +182,10 @@ bool so_caracteres_de_literal(std::string_view texto) {
 
 // An operand of the reference walk: a literal, a marked value, or a numeric variable.
 void converte_referencia(Contexto& contexto, const std::string& operando, std::vector<PecaCalculo>& reversa) {
-    if (operando.empty()) falha(28);
+    if (operando.empty()) falha(erro::operando_nao_encontrado);
     const char c = operando[0];
     if (eh_digito(c) || c == '.' || c == '-' || c == marca_negativo) {
-        if (!so_caracteres_de_literal(operando)) falha(33);
+        if (!so_caracteres_de_literal(operando)) falha(erro::virgula_como_ponto_decimal);
         std::string_view v = operando;
         const bool com_sinal = v.size() >= 2 && v[0] == '-' && v[1] == marca_negativo;
         if (com_sinal) v.remove_prefix(1);
@@ -299,7 +299,7 @@ Decimal avaliacao_referencia(Contexto& contexto, std::string_view texto) {
         const auto fecha = t.find(')');
         if (fecha == std::string::npos) return xdec_marcado(t);
         const auto abre = t.rfind('(', fecha);
-        if (abre == std::string::npos) falha(30);
+        if (abre == std::string::npos) falha(erro::faltam_parenteses);
         const std::string grupo = t.substr(abre + 1, fecha - abre - 1);
         const auto [funcao, tamanho] = funcao_antes(t, abre);
         if (funcao >= 0) {
@@ -438,7 +438,7 @@ double ExpressaoCompilada::fecha_grupo(const Grupo& g, double r, bool ultimo) co
     } else {
         r = arredonda15(f.real);
         // Written with an exponent, which the reduction then refuses.
-        if (!(std::fabs(r) < 1e15)) falha(33);
+        if (!(std::fabs(r) < 1e15)) falha(erro::virgula_como_ponto_decimal);
     }
     if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
     return r;

@@ -26,7 +26,7 @@ public:
     static std::optional<ProgramaCalculo> compila(std::span<const PecaCalculo> pecas);
 
     // Any failure (division by zero, invalid power, integer operands outside 32 bits, a result
-    // beyond the double range) throws code 69.
+    // beyond the double range) throws run_time.
     double executa(std::span<const double> valores) const;
 
     // The same with each supplied value asked of `valor(index)` when its turn comes, on a stack of

@@ -70,7 +70,7 @@ Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& dir
     std::size_t i = 0;
     while (i < texto.size() && !eh_operador_relacional(texto[i])) ++i;
     if (i == texto.size()) {
-        c.erro = 15;
+        c.erro = erro::falta_operador;
         return c;
     }
     std::size_t j = i;
@@ -79,7 +79,7 @@ Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& dir
     c.operador = std::string(texto.substr(i, j - i));
     c.relacao = relacao_de(c.operador);
     direito = std::string(texto.substr(j));
-    if (direito.empty()) c.erro = 16;
+    if (direito.empty()) c.erro = erro::falta_operando;
     return c;
 }
 
@@ -113,7 +113,7 @@ OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto)
 ValorComparado valor_operando_se(Contexto& contexto, const OperandoCondicao& o, const Decimal& anterior) {
     ValorComparado v;
     switch (o.forma) {
-    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto: v.tipo = tipo_caractere; v.texto = o.texto; return v;
     case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; v.numero = o.expressao->avalia(contexto); return v;
     case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = numero_do_operando(o); return v;
@@ -158,7 +158,7 @@ CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
     auto p = argumento.find("ENTAO");
     if (p == std::string_view::npos) p = argumento.find("ENTÃO"_cp);
     if (p == std::string_view::npos) {
-        r.erro = 14;
+        r.erro = erro::se_sem_entao;
         return r;
     }
     const std::string_view condicao = apara(argumento.substr(0, p));
@@ -193,7 +193,7 @@ CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
 bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool pareado) {
     if (condicao.erro) falha(condicao.erro);
     if (condicao.forma != CondicaoSe::Forma::Relacional) {
-        if (!pareado) falha(19);
+        if (!pareado) falha(erro::estrutura_condicional_errada);
         return (condicao.forma == CondicaoSe::Forma::Fda) == contexto.fim_de_arquivo;
     }
     // Every part is valued (and type-checked) before the statement's pairing and the operators
@@ -208,14 +208,14 @@ bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool par
         contexto.numero_esquerdo = esquerdo.numero;
         direito = valor_operando_se(contexto, c.direito, contexto.numero_direito);
         contexto.numero_direito = direito.numero;
-        if (direito.tipo != esquerdo.tipo) falha(18);
+        if (direito.tipo != esquerdo.tipo) falha(erro::tipos_diferentes);
         prepara_texto_comparado(esquerdo);
         prepara_texto_comparado(direito);
         resultados[k] = testa(compara_valores(esquerdo, direito), c.relacao);
     }
-    if (!pareado) falha(19);
+    if (!pareado) falha(erro::estrutura_condicional_errada);
     for (int k = 0; k < partes; ++k)
-        if (!condicao.partes[k].relacao) falha(20, condicao.partes[k].operador);
+        if (!condicao.partes[k].relacao) falha(erro::operador_invalido, condicao.partes[k].operador);
     if (condicao.conector == 1) return resultados[0] && resultados[1];
     if (condicao.conector == 2) return resultados[0] || resultados[1];
     return resultados[0];
@@ -277,30 +277,30 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
     if (c.erro) falha(c.erro);
     ValorComparado e, d;
     switch (c.esquerdo.forma) {
-    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto: e.tipo = tipo_caractere; e.texto = c.esquerdo.texto; break;
     case OperandoCondicao::Forma::Expressao: e.tipo = tipo_numerico; e.numero = c.esquerdo.expressao->avalia(contexto); break;
     case OperandoCondicao::Forma::Numero: e.tipo = tipo_numerico; e.numero = numero_do_operando(c.esquerdo); break;
     default: valor_do_nome(contexto, c.esquerdo, e); break;
     }
     switch (c.direito.forma) {
-    case OperandoCondicao::Forma::TextoAberto: falha(17);
+    case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto:
-        if (e.tipo != tipo_caractere) falha(18);
+        if (e.tipo != tipo_caractere) falha(erro::tipos_diferentes);
         d.tipo = tipo_caractere;
         d.texto = c.direito.texto;
         break;
     case OperandoCondicao::Forma::Expressao:
-        if (e.tipo != tipo_numerico) falha(18);
+        if (e.tipo != tipo_numerico) falha(erro::tipos_diferentes);
         d.tipo = tipo_numerico;
         d.numero = c.direito.expressao->avalia(contexto);
         break;
     case OperandoCondicao::Forma::Nome:
         valor_do_nome(contexto, c.direito, d);
-        if (d.tipo != e.tipo) falha(18);
+        if (d.tipo != e.tipo) falha(erro::tipos_diferentes);
         break;
     default:
-        if (e.tipo != tipo_numerico) falha(18);
+        if (e.tipo != tipo_numerico) falha(erro::tipos_diferentes);
         d.tipo = tipo_numerico;
         d.numero = numero_do_operando(c.direito);
     }
@@ -308,7 +308,7 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
 }
 
 bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito) {
-    if (!condicao.comparacao.relacao) falha(20, condicao.comparacao.operador);
+    if (!condicao.comparacao.relacao) falha(erro::operador_invalido, condicao.comparacao.operador);
     prepara_texto_comparado(esquerdo);
     prepara_texto_comparado(direito);
     return testa(compara_valores(esquerdo, direito), condicao.comparacao.relacao);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "expressoes/decimal.h"
+#include "expressoes/erros.h"
 #include "expressoes/variaveis.h"
 
 namespace zelvo {
@@ -37,7 +38,7 @@ struct OperandoCondicao {
 };
 
 struct Comparacao {
-    int erro = 0;  // 15 no operator, 16 no right operand
+    erro::Codigo erro{};  // falta_operador, falta_operando
     OperandoCondicao esquerdo, direito;
     std::string operador;
     int relacao = 0;  // the operator as testelog codes it; 0 when it is none of the six
@@ -45,7 +46,7 @@ struct Comparacao {
 
 // SE condition (the text of the statement's operand, up to ENTAO).
 struct CondicaoSe {
-    int erro = 0;  // 14: no ENTAO
+    erro::Codigo erro{};  // se_sem_entao
     enum class Forma { Fda, NaoFda, Relacional } forma = Forma::Relacional;
     int conector = 0;  // 0 none, 1 E, 2 OU
     Comparacao partes[2];
@@ -54,7 +55,8 @@ struct CondicaoSe {
 CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento);
 
 // Evaluates an SE condition. `pareado` tells whether the statement has its place in the structure
-// table: 19 is reported where the statement looks itself up, when it has none.
+// table: estrutura_condicional_errada is reported where the statement looks itself up, when it
+// has none.
 bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool pareado);
 
 // The simple condition of ENQUANTO, ATEQUE and each part of SEJA.
@@ -65,7 +67,8 @@ struct CondicaoSimples {
 // `guarda`: keep compiled expressions in the run's cache (false for texts built at run time,
 // such as a SEJA's condition, which would otherwise fill it).
 CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view texto, bool guarda = true);
-// The two operands, valued and type-checked (errors 15 to 18, 32 and those of the evaluation).
+// The two operands, valued and type-checked (falta_operador to tipos_diferentes,
+// nao_declarada and those of the evaluation).
 std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, const CondicaoSimples& condicao);
 // Operator check (20) and comparison.
 bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito);

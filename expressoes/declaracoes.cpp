@@ -9,7 +9,7 @@ namespace zelvo {
 
 namespace {
 
-// Removes the type word at the end of `texto` and returns the type (code 6 when there is none).
+// Removes the type word at the end of `texto` and returns the type (tipo_variavel_invalido when there is none).
 int tira_tipo(std::string& texto) {
     auto termina = [&](std::initializer_list<std::string_view> palavras) -> std::size_t {
         for (std::string_view p : palavras)
@@ -23,7 +23,7 @@ int tira_tipo(std::string& texto) {
     else if ((n = termina({"CARACTERE"}))) tipo = tipo_caractere;
     else if ((n = termina({"CARACTER"}))) tipo = tipo_caractere;
     else if ((n = termina({"CARACTERES"}))) tipo = tipo_caractere;
-    else falha(6);
+    else falha(erro::tipo_variavel_invalido);
     texto.erase(texto.size() - n);
     return tipo;
 }
@@ -41,17 +41,17 @@ Declaracao tipo_de_declaracao(std::string_view argumento) {
 }
 
 void declara_escalares(Contexto& contexto, std::string_view argumento) {
-    if (argumento.size() < 10) falha(5);
+    if (argumento.size() < 10) falha(erro::declaracao_incompleta);
     std::string texto(argumento);
     const int tipo = tira_tipo(texto);
     texto = tira_espaco(apara(texto));
-    if (texto.empty()) falha(7);
+    if (texto.empty()) falha(erro::nome_variavel_nao_definido);
     if (texto.find(',') != std::string::npos &&
         (texto.front() == ',' || texto.back() == ',' || texto.find(",,") != std::string::npos))
-        falha(9);
+        falha(erro::excesso_virgulas_declaracao);
     for (std::string_view parte : separa(texto, ',')) {
         std::string nome(parte);
-        if (!verifica_var(contexto, nome)) falha(8, nome);
+        if (!verifica_var(contexto, nome)) falha(erro::variavel_nao_permitida, nome);
         if (tipo == tipo_numerico) contexto.variaveis.acrescenta_numerica(std::move(nome));
         else contexto.variaveis.acrescenta_caractere(std::move(nome));
     }
@@ -59,26 +59,26 @@ void declara_escalares(Contexto& contexto, std::string_view argumento) {
 
 void declara_arranjo(Contexto& contexto, std::string_view argumento) {
     std::string texto(apara(apara(argumento).substr(8)));
-    if (texto.size() < 10) falha(5);
+    if (texto.size() < 10) falha(erro::declaracao_incompleta);
     const int tipo = tira_tipo(texto);
     texto = tira_espaco(apara(texto));
-    if (texto.empty()) falha(7);
+    if (texto.empty()) falha(erro::nome_variavel_nao_definido);
     const auto abre = texto.find('[');
     const auto fecha = texto.find(']');
-    if (abre == std::string::npos || fecha == std::string::npos) falha(6);
+    if (abre == std::string::npos || fecha == std::string::npos) falha(erro::tipo_variavel_invalido);
     if (fecha < abre) falha(erro::run_time);
     const Decimal tamanho = Xdec(texto.substr(abre + 1, fecha - abre - 1));
-    if (tamanho < Decimal::de_inteiro(1) || tamanho > Decimal::de_inteiro(TabelaVariaveis::max_elementos)) falha(72);
+    if (tamanho < Decimal::de_inteiro(1) || tamanho > Decimal::de_inteiro(TabelaVariaveis::max_elementos)) falha(erro::dimensao_invalida);
     std::string nome = texto.substr(0, abre);
-    if (!verifica_var(contexto, nome)) falha(8, nome);
+    if (!verifica_var(contexto, nome)) falha(erro::variavel_nao_permitida, nome);
     TabelaVariaveis& t = contexto.variaveis;
     if (tipo == tipo_numerico) {
-        if (t.qtd_arranjos_numericos >= TabelaVariaveis::max_arranjos_numericos) falha(71);
+        if (t.qtd_arranjos_numericos >= TabelaVariaveis::max_arranjos_numericos) falha(erro::excesso_arranjos);
         const auto a = static_cast<std::size_t>(++t.qtd_arranjos_numericos);
         t.nomes_arranjos_numericos[a] = std::move(nome);
         t.dimensoes_arranjos_numericos[a] = tamanho;
     } else {
-        if (t.qtd_arranjos_caracteres >= TabelaVariaveis::max_arranjos_caracteres) falha(71);
+        if (t.qtd_arranjos_caracteres >= TabelaVariaveis::max_arranjos_caracteres) falha(erro::excesso_arranjos);
         const auto a = static_cast<std::size_t>(++t.qtd_arranjos_caracteres);
         t.nomes_arranjos_caracteres[a] = std::move(nome);
         t.dimensoes_arranjos_caracteres[a] = tamanho;

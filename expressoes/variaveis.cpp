@@ -37,13 +37,13 @@ bool letra_ou_digito(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= '
 
 // Longest text a variable holds (64 Ki characters): far beyond a screen, an input field or a
 // record. A text that doubles in a loop would otherwise take all the memory of the machine; past
-// this it is a run-time failure (69) like any other overflow.
+// this it is a run-time failure (run_time) like any other overflow.
 constexpr std::size_t tamanho_maximo_texto = std::size_t{1} << 16;
 
 // Element index of an index value: halves go to the even neighbour, as an index conversion does.
 int indice_do_elemento(const Decimal& indice) {
     const auto inteiro = indice.inteiro32_par();
-    if (!inteiro || *inteiro < 0) falha(erro::indice);
+    if (!inteiro || *inteiro < 0) falha(erro::variavel_ou_indice);
     return *inteiro;
 }
 
@@ -83,7 +83,7 @@ int TabelaVariaveis::procura_arranjo_numerico(std::string_view nome) const {
 }
 
 int TabelaVariaveis::acrescenta_numerica(std::string nome) {
-    if (qtd_numericas >= max_numericas) falha(54);
+    if (qtd_numericas >= max_numericas) falha(erro::excesso_variaveis);
     ++qtd_numericas;
     nomes_numericas[static_cast<std::size_t>(qtd_numericas)] = std::move(nome);
     ++geracao;
@@ -91,7 +91,7 @@ int TabelaVariaveis::acrescenta_numerica(std::string nome) {
 }
 
 int TabelaVariaveis::acrescenta_caractere(std::string nome) {
-    if (qtd_caracteres >= max_caracteres) falha(54);
+    if (qtd_caracteres >= max_caracteres) falha(erro::excesso_variaveis);
     ++qtd_caracteres;
     nomes_caracteres[static_cast<std::size_t>(qtd_caracteres)] = std::move(nome);
     ++geracao;
@@ -103,12 +103,12 @@ namespace {
 // The index of NAME[index]: a numeric scalar's value when it begins with a letter, else a literal.
 Decimal indice_do_nome(const TabelaVariaveis& t, const std::string& nome, std::size_t abre, std::size_t fecha) {
     const std::string texto_indice = maiusculas(apara(std::string_view(nome).substr(abre + 1, fecha - abre - 1)));
-    if (texto_indice.empty()) falha(erro::indice);
+    if (texto_indice.empty()) falha(erro::variavel_ou_indice);
     Decimal indice;
     if (static_cast<unsigned char>(texto_indice[0]) > 64) {
         const int slot = t.procura_numerica(texto_indice);
         if (slot > 0) indice = t.valores_numericas[static_cast<std::size_t>(slot)];
-        if (indice < Decimal::de_inteiro(1)) falha(erro::indice);
+        if (indice < Decimal::de_inteiro(1)) falha(erro::variavel_ou_indice);
         return indice;
     }
     try {
@@ -127,14 +127,14 @@ Localizacao localiza_elemento(const TabelaVariaveis& t, std::string& nome, std::
     Localizacao r;
     r.elemento = true;
     if (const int a = t.procura_arranjo_caracteres(nome)) {
-        if (indice > t.dimensoes_arranjos_caracteres[static_cast<std::size_t>(a)]) falha(erro::indice);
+        if (indice > t.dimensoes_arranjos_caracteres[static_cast<std::size_t>(a)]) falha(erro::variavel_ou_indice);
         r.tipo = tipo_caractere;
         r.posicao = a;
         r.indice = indice_do_elemento(indice);
         return r;
     }
     if (const int a = t.procura_arranjo_numerico(nome)) {
-        if (indice > t.dimensoes_arranjos_numericos[static_cast<std::size_t>(a)]) falha(erro::indice);
+        if (indice > t.dimensoes_arranjos_numericos[static_cast<std::size_t>(a)]) falha(erro::variavel_ou_indice);
         r.tipo = tipo_numerico;
         r.posicao = a;
         r.indice = indice_do_elemento(indice);
@@ -187,7 +187,7 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
     falha(erro::nao_caractere, nome);
 }
 
-Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente) {
+Localizacao localiza_ou(Contexto& contexto, std::string nome, erro::Codigo codigo_ausente) {
     try {
         return localiza_variavel(contexto, nome);
     } catch (const ErroExecucao& e) {
@@ -197,7 +197,7 @@ Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente
     }
 }
 
-Decimal valor_de_operando(Contexto& contexto, std::string_view texto, int codigo_ausente, bool visto_como_numero) {
+Decimal valor_de_operando(Contexto& contexto, std::string_view texto, erro::Codigo codigo_ausente, bool visto_como_numero) {
     if (texto.empty() || static_cast<unsigned char>(texto[0]) < 'A') return Xdec(texto);
     const Localizacao local = localiza_ou(contexto, std::string(texto), codigo_ausente);
     if (visto_como_numero) return valor_visto_como_numero(contexto, local);
@@ -301,7 +301,7 @@ bool verifica_var(const Contexto& contexto, std::string_view nome) {
 
 namespace zelvo {
 
-Localizacao NomeVariavel::localiza(Contexto& contexto, int codigo_ausente) const {
+Localizacao NomeVariavel::localiza(Contexto& contexto, erro::Codigo codigo_ausente) const {
     const TabelaVariaveis& t = contexto.variaveis;
     if (geracao_ == t.geracao) {
         Localizacao r = lembrada_;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "expressoes/decimal.h"
+#include "expressoes/erros.h"
 
 namespace zelvo {
 
@@ -54,7 +55,7 @@ struct TabelaVariaveis {
     int procura_arranjo_caracteres(std::string_view nome) const;
     int procura_arranjo_numerico(std::string_view nome) const;
 
-    // Adds a scalar; code 54 when the table is full.
+    // Adds a scalar; excesso_variaveis when the table is full.
     int acrescenta_numerica(std::string nome);
     int acrescenta_caractere(std::string nome);
 };
@@ -70,19 +71,20 @@ struct Localizacao {
 };
 
 // Finds a name, an element NAME[index] or a text box. `nome` is shortened to the part before "["
-// when it carried an index. Reports 74 for a bad index and 35 (with the name) for a name that is
-// nowhere or any failure of the lookup itself.
+// when it carried an index. Reports variavel_ou_indice for a bad index and nao_caractere (with
+// the name) for a name that is nowhere or any failure of the lookup itself.
 Localizacao localiza_variavel(Contexto& contexto, std::string& nome);
 
 // The lookup for statements that name a variable as such: a name that is nowhere is reported with
-// `codigo_ausente` (32 "Variável não declarada: " for most statements) instead of the lookup's 35.
-Localizacao localiza_ou(Contexto& contexto, std::string nome, int codigo_ausente);
+// `codigo_ausente` (nao_declarada, "Variável não declarada: ", for most statements) instead of
+// the lookup's nao_caractere.
+Localizacao localiza_ou(Contexto& contexto, std::string nome, erro::Codigo codigo_ausente);
 
 // A number or a variable, as SOM, PASSO, POSICIONE and the graphics statements take it: a literal
 // number when the text's first byte is below 'A' (a digit, a sign, a point), else the variable it
 // names, looked up as localiza_ou does with `codigo_ausente`. A variable must be numeric (else
-// 32 with its name) unless `visto_como_numero`, which reads a text by its leading number.
-Decimal valor_de_operando(Contexto& contexto, std::string_view texto, int codigo_ausente, bool visto_como_numero);
+// nao_declarada with its name) unless `visto_como_numero`, which reads a text by its leading number.
+Decimal valor_de_operando(Contexto& contexto, std::string_view texto, erro::Codigo codigo_ausente, bool visto_como_numero);
 
 Decimal valor_numerico(const Contexto& contexto, const Localizacao& local);
 // Any variable's value as a number: a text gives its leading number (visao_numerica).
@@ -93,14 +95,14 @@ void armazena_texto(Contexto& contexto, const Localizacao& local, std::string va
 
 // Text of a numeric literal as numbers are written in programs: trimmed, a leading point or comma
 // gets a zero, a comma is a decimal point, a text that does not begin with a digit or sign is 0.
-// A text that still does not convert is code 69.
+// A text that still does not convert is run_time.
 Decimal Xdec(std::string_view texto);
 
 // The leading number of a text read with a point as decimal separator; 0 when there is none.
 Decimal visao_numerica(std::string_view texto);
 
 // Whether a name may be declared: new, upper-case letters and digits beginning with a letter,
-// not a reserved word. An empty name is code 69.
+// not a reserved word. An empty name is run_time.
 bool verifica_var(const Contexto& contexto, std::string_view nome);
 
 }  // namespace zelvo
@@ -115,7 +117,7 @@ public:
     explicit NomeVariavel(std::string nome) : nome_(std::move(nome)) {}
 
     // The lookup, reporting `codigo_ausente` for a name that is nowhere (see localiza_ou).
-    Localizacao localiza(Contexto& contexto, int codigo_ausente) const;
+    Localizacao localiza(Contexto& contexto, erro::Codigo codigo_ausente) const;
     const std::string& nome() const { return nome_; }
     // The slot of the plain numeric scalar the name was last found as, while the table has not
     // changed since; 0 when the name must be looked up (see localiza).

@@ -17,7 +17,7 @@ namespace {
 
 bool eh_letra(unsigned char c) { return (c >= 'A' && c <= 'Z') || c >= 0xC0; }
 
-double numero_de_parte(Contexto& contexto, std::string_view texto, int codigo_nao_numerica) {
+double numero_de_parte(Contexto& contexto, std::string_view texto, erro::Codigo codigo_nao_numerica) {
     const std::string t(apara(texto));
     if (t.empty() || !eh_letra(static_cast<unsigned char>(t[0]))) return Xdec(t).para_double();
     const Localizacao local = localiza_ou(contexto, t, codigo_nao_numerica);
@@ -59,7 +59,7 @@ void Interpretador::chame(const Decodificada& d) {
     // Read as zelvo-exec reads a program; a FIFO or a device in its place is refused, not waited on.
     const plataforma::ProgramaLido lido =
         nome.empty() ? plataforma::ProgramaLido{} : plataforma::le_programa(plataforma::resolve_nome(carga_.pasta, nome));
-    if (!plataforma::recusa_execucao(lido, nome).empty()) falha(70, nome);
+    if (!plataforma::recusa_execucao(lido, nome).empty()) falha(erro::algoritmo_nao_encontrado, nome);
     carga_.programa = lido.texto;
     carga_.pontos_parada.clear();
     espera_ = Espera::Inicio;
@@ -72,7 +72,7 @@ void Interpretador::atrase(const Decodificada& d) {
 
 void Interpretador::som(const Decodificada& d) {
     const auto virgula = d.argumento.find(',');
-    if (virgula == std::string::npos) falha(24);
+    if (virgula == std::string::npos) falha(erro::faltam_coordenadas);
     const Decimal padrao = Decimal::de_inteiro(99);
     const double frequencia = valor_de_argumento(std::string_view(d.argumento).substr(0, virgula), padrao).para_double();
     const double duracao = valor_de_argumento(std::string_view(d.argumento).substr(virgula + 1), padrao).para_double();
@@ -89,9 +89,9 @@ Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal&
 // ---- Control structures ---------------------------------------------------------------------
 
 void Interpretador::enquanto(const Decodificada& d) {
-    if (e_.contador_ciclos > 3000) falha(40);
+    if (e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
     const int k = tabela_.entrada_enquanto[static_cast<std::size_t>(e_.linha_atual)];
-    if (k == 0) falha(43);
+    if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
     const FormaEnquanto& f = std::get<FormaEnquanto>(d.forma);
     if (f.erro) falha(f.erro);
     bool sai = false;
@@ -110,14 +110,14 @@ void Interpretador::enquanto(const Decodificada& d) {
 
 void Interpretador::fimenquanto() {
     const int k = tabela_.entrada_fimenquanto[static_cast<std::size_t>(e_.linha_atual)];
-    if (k == 0) falha(38);
+    if (k == 0) falha(erro::fimenquanto_sem_enquanto);
     e_.linha_atual = tabela_.linhas_enquanto[static_cast<std::size_t>(k)] - 1;
     ++e_.contador_ciclos;
     tela_texto_.tela().atualiza();
 }
 
 void Interpretador::ateque(const Decodificada& d) {
-    if (++e_.contador_ciclos > 3000) falha(40);
+    if (++e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
     // The end-of-file tests close a reading loop as they do in SE and ENQUANTO.
     const std::string_view condicao = apara(d.argumento);
     const bool fda = condicao == "FDA";
@@ -128,11 +128,11 @@ void Interpretador::ateque(const Decodificada& d) {
     } else {
         const CondicaoSimples& c = std::get<CondicaoSimples>(d.forma);
         auto [esquerdo, direito] = operandos_simples(contexto_, c);
-        if (!operador_valido(c.comparacao.operador)) falha(20, c.comparacao.operador);
+        if (!operador_valido(c.comparacao.operador)) falha(erro::operador_invalido, c.comparacao.operador);
         verdadeira = compara_simples(c, std::move(esquerdo), std::move(direito));
     }
     const int k = tabela_.entrada_ateque[static_cast<std::size_t>(e_.linha_atual)];
-    if (k == 0) falha(41);
+    if (k == 0) falha(erro::ateque_sem_repita);
     if (verdadeira) {
         e_.contador_ciclos = 0;
     } else {
@@ -156,7 +156,7 @@ Decimal Interpretador::inicio_do_para(const FormaPara& f) {
     case FormaPara::Inicio::Expressao: return f.expressao_inicio->avalia(contexto_);
     case FormaPara::Inicio::Numero:
         for (char c : f.texto_inicio)
-            if (!((c >= '0' && c <= '9') || c == '.')) falha(44);
+            if (!((c >= '0' && c <= '9') || c == '.')) falha(erro::inicio_para_invalido);
         return Xdec(f.texto_inicio);
     case FormaPara::Inicio::Variavel: break;
     }
@@ -167,7 +167,7 @@ Decimal Interpretador::inicio_do_para(const FormaPara& f) {
 
 void Interpretador::para(const Decodificada& d) {
     const int k = tabela_.entrada_para[static_cast<std::size_t>(e_.linha_atual)];
-    if (k == 0) falha(43);
+    if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
     const FormaPara& f = std::get<FormaPara>(d.forma);
     if (f.erro) falha(f.erro);
     const auto kk = static_cast<std::size_t>(k);
@@ -196,7 +196,7 @@ void Interpretador::para(const Decodificada& d) {
     try {
         limite = f.limite->avalia(contexto_);
     } catch (const ErroExecucao&) {
-        falha(46, std::string(apara(f.texto_limite)));
+        falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
     }
     if ((contador ? *contador : valor_numerico(contexto_, variavel)) > limite) {
         e_.linha_atual = tabela_.linhas_fimpara[kk];
@@ -206,7 +206,7 @@ void Interpretador::para(const Decodificada& d) {
 
 void Interpretador::fimpara() {
     const int k = tabela_.entrada_fimpara[static_cast<std::size_t>(e_.linha_atual)];
-    if (k == 0) falha(45);
+    if (k == 0) falha(erro::fimpara_sem_para);
     e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
     tela_texto_.tela().atualiza();
 }
@@ -221,25 +221,25 @@ void Interpretador::se(const Decodificada& d) {
 
 void Interpretador::senao() {
     const int k = tabela_.entrada_senao[static_cast<std::size_t>(e_.linha_atual)];
-    if (k == 0) falha(19);
+    if (k == 0) falha(erro::estrutura_condicional_errada);
     const int fim = tabela_.linhas_fimse[static_cast<std::size_t>(k)];
-    if (fim == 0) falha(2);
+    if (fim == 0) falha(erro::fimse_nao_encontrado);
     e_.linha_atual = fim;
 }
 
 void Interpretador::caso(const Decodificada& d) {
-    if (e_.caso.ativo) falha(47);
+    if (e_.caso.ativo) falha(erro::casos_aninhados);
     e_.caso.ativo = true;
     e_.caso.seja_pendente = false;
     const std::string arg(apara(d.argumento));
     if (contem(arg, "&")) {
         const std::vector<std::string_view> pecas = separa(arg, '&');
-        if (pecas.size() > 10) falha(10);
+        if (pecas.size() > 10) falha(erro::excesso_parametros);
         std::string valor;
         for (std::string_view bruta : pecas) {
             const std::string_view peca = apara(bruta);
             if (!peca.empty() && peca[0] == '"') {
-                if (peca.size() < 2 || peca.back() != '"') falha(11);
+                if (peca.size() < 2 || peca.back() != '"') falha(erro::faltam_aspas);
                 valor += peca.substr(1, peca.size() - 2);
                 continue;
             }
@@ -255,12 +255,12 @@ void Interpretador::caso(const Decodificada& d) {
         e_.caso.valor_numerico = avaliacao(contexto_, arg);
     } else if (!arg.empty() && arg[0] >= '0' && arg[0] <= '9') {
         for (char c : arg)
-            if (!((c >= '0' && c <= '9') || c == '.')) falha(17);
+            if (!((c >= '0' && c <= '9') || c == '.')) falha(erro::expressao_invalida);
         e_.caso.tipo = tipo_numerico;
         e_.caso.valor_numerico = Xdec(arg);
     } else if (!arg.empty() && arg[0] == '"') {
         const auto fecha = arg.find('"', 1);
-        if (fecha == std::string::npos) falha(17);
+        if (fecha == std::string::npos) falha(erro::expressao_invalida);
         e_.caso.tipo = tipo_caractere;
         e_.caso.valor_texto = arg.substr(1, fecha - 1);
     } else {
@@ -272,11 +272,11 @@ void Interpretador::caso(const Decodificada& d) {
 }
 
 void Interpretador::seja(const Decodificada& d, bool casonao) {
-    if (!e_.caso.ativo) falha(48);
+    if (!e_.caso.ativo) falha(erro::seja_fora_de_caso);
     const std::string& arg = d.argumento;
     auto p = arg.find("FACA ");
     if (p == std::string::npos) p = arg.find("FAÇA "_cp);
-    if (p == std::string::npos) falha(49);
+    if (p == std::string::npos) falha(erro::seja_sem_faca);
     e_.caso.comando_seja = arg.substr(p + 5);
     if (casonao) {
         e_.caso.seja_pendente = true;
@@ -286,12 +286,12 @@ void Interpretador::seja(const Decodificada& d, bool casonao) {
     std::string partes[2] = {cauda, {}};
     int conector = 0;
     if (const auto e = cauda.find(" E "); e != std::string::npos) {
-        if (cauda.find(" E ", e + 1) != std::string::npos || cauda.find(" OU ", e + 1) != std::string::npos) falha(51);
+        if (cauda.find(" E ", e + 1) != std::string::npos || cauda.find(" OU ", e + 1) != std::string::npos) falha(erro::excesso_operadores_logicos);
         conector = 1;
         partes[0] = cauda.substr(0, e);
         partes[1] = cauda.substr(e + 3);
     } else if (const auto ou = cauda.find(" OU "); ou != std::string::npos) {
-        if (cauda.find(" E ", ou + 1) != std::string::npos || cauda.find(" OU ", ou + 1) != std::string::npos) falha(51);
+        if (cauda.find(" E ", ou + 1) != std::string::npos || cauda.find(" OU ", ou + 1) != std::string::npos) falha(erro::excesso_operadores_logicos);
         conector = 2;
         partes[0] = cauda.substr(0, ou);
         partes[1] = cauda.substr(ou + 4);
@@ -306,7 +306,7 @@ void Interpretador::seja(const Decodificada& d, bool casonao) {
         operandos[k] = operandos_simples(contexto_, condicoes[k]);
     }
     for (int k = 0; k < n; ++k)
-        if (!operador_valido(condicoes[k].comparacao.operador)) falha(20, condicoes[k].comparacao.operador);
+        if (!operador_valido(condicoes[k].comparacao.operador)) falha(erro::operador_invalido, condicoes[k].comparacao.operador);
     bool resultados[2] = {false, false};
     for (int k = 0; k < n; ++k)
         resultados[k] = compara_simples(condicoes[k], std::move(operandos[k].first), std::move(operandos[k].second));
@@ -320,7 +320,7 @@ void Interpretador::vapara(const Decodificada& d) {
     if (destino == 0) {
         const std::string rotulo = "[" + std::string(apara(d.argumento)) + "]";
         destino = tabela_.primeira_igual(rotulo, 1);
-        if (destino == 0) falha(21, rotulo);
+        if (destino == 0) falha(erro::rotulo_nao_encontrado, rotulo);
     }
     e_.linha_atual = destino;
     e_.caso.limpa();
@@ -328,12 +328,12 @@ void Interpretador::vapara(const Decodificada& d) {
 }
 
 void Interpretador::processe(const Decodificada& d) {
-    if (e_.em_subrotina) falha(65);
+    if (e_.em_subrotina) falha(erro::subrotina_dentro_de_subrotina);
     int& destino = por_linha_.destinos[static_cast<std::size_t>(e_.linha_atual)];
     const std::string cabecalho = "SUBROTINA " + maiusculas(apara(d.argumento));
     if (destino == 0) {
         destino = tabela_.primeira_igual(cabecalho, e_.linha_atual + 1);
-        if (destino == 0) falha(64, cabecalho);
+        if (destino == 0) falha(erro::subrotina_nao_encontrada, cabecalho);
     }
     e_.linha_retorno = e_.linha_atual;
     if (e_.caso.seja_pendente) {
@@ -345,7 +345,7 @@ void Interpretador::processe(const Decodificada& d) {
 }
 
 void Interpretador::fimsubrotina() {
-    if (!e_.em_subrotina) falha(67);
+    if (!e_.em_subrotina) falha(erro::fim_subrotina_improprio);
     e_.caso.seja_pendente = e_.caso.ativo = false;
     e_.em_subrotina = false;
     e_.linha_atual = e_.linha_retorno;
@@ -379,11 +379,11 @@ void Interpretador::receba(const Decodificada& d) {
         nome = tira_espaco(arg);
     } else {
         const auto fecha = arg.find('"', aspas + 1);
-        if (fecha == std::string::npos) falha(11);
+        if (fecha == std::string::npos) falha(erro::faltam_aspas);
         pergunta = arg.substr(aspas + 1, fecha - aspas - 1);
         const std::string resto = tira_espaco(arg.substr(fecha + 1));
-        if (resto.empty()) falha(12);
-        if (resto[0] != ',') falha(13);
+        if (resto.empty()) falha(erro::falta_nome_variavel);
+        if (resto[0] != ',') falha(erro::falta_virgula);
         nome = resto.substr(1);
     }
     e_.local_entrada = localiza_ou(contexto_, nome, erro::nao_declarada);
@@ -420,7 +420,7 @@ Espera Interpretador::tecla_pressionada(unsigned char codigo) {
 
 void Interpretador::posicione(const Decodificada& d) {
     const auto virgula = d.argumento.find(',');
-    if (virgula == std::string::npos) falha(23);
+    if (virgula == std::string::npos) falha(erro::falta_linha_coluna);
     auto parte = [&](std::string_view texto, double& destino) {
         const std::string_view t = apara(texto);
         if (!t.empty()) destino = valor_de_operando(contexto_, t, erro::nao_declarada, false).para_double();
@@ -434,10 +434,10 @@ void Interpretador::posicione(const Decodificada& d) {
 
 void Interpretador::moldura(const Decodificada& d, bool dupla) {
     const std::string& arg = d.argumento;
-    if (arg.find(',') == std::string::npos) falha(24);
+    if (arg.find(',') == std::string::npos) falha(erro::faltam_coordenadas);
     const std::vector<std::string_view> partes = separa(arg, ',');
-    if (partes.size() < 5) falha(25);
-    if (partes.size() > 5) falha(10);
+    if (partes.size() < 5) falha(erro::faltam_parametros);
+    if (partes.size() > 5) falha(erro::excesso_parametros);
     const double linha1 = numero_de_parte(contexto_, partes[0], erro::nao_numerica);
     const double coluna1 = numero_de_parte(contexto_, partes[1], erro::nao_numerica);
     const double linha2 = numero_de_parte(contexto_, partes[2], erro::nao_numerica);

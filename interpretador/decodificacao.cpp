@@ -12,7 +12,7 @@ FormaEnquanto prepara_enquanto(Contexto& contexto, std::string_view argumento) {
     auto p = argumento.find("FACA");
     if (p == std::string_view::npos) p = argumento.find("FAÇA"_cp);
     if (p == std::string_view::npos) {
-        f.erro = 36;
+        f.erro = erro::enquanto_sem_faca;
         return f;
     }
     const std::string_view condicao = apara(argumento.substr(0, p));
@@ -34,7 +34,7 @@ FormaPara prepara_para(Contexto& contexto, std::string_view argumento) {
     const auto igual = inicializacao.find('=');
     if (ate == std::string::npos || faca == std::string::npos || igual == std::string::npos ||
         apara(std::string_view(inicializacao).substr(igual + 1)).empty()) {
-        f.erro = 44;
+        f.erro = erro::inicio_para_invalido;
         return f;
     }
     f.variavel = NomeVariavel(std::string(apara(std::string_view(inicializacao).substr(0, igual))));
@@ -58,7 +58,7 @@ FormaItens prepara_itens(Contexto& contexto, std::string_view argumento, Saida s
     const std::string arg = tira_espaco(argumento);
     std::vector<std::string> itens;
     if (!arg.empty() || saida == Saida::Impressora) itens = separa_itens(arg);
-    if (itens.size() > 10) f.erro = 10;
+    if (itens.size() > 10) f.erro = erro::excesso_parametros;
     for (std::string& texto : itens) {
         ItemSaida item;
         const std::string maior = FuCase(texto);
@@ -85,7 +85,7 @@ FormaItens prepara_itens(Contexto& contexto, std::string_view argumento, Saida s
 std::string texto_do_item(Contexto& contexto, const ItemSaida& item) {
     switch (item.forma) {
     case ItemSaida::Forma::Literal: return item.texto;
-    case ItemSaida::Forma::LiteralAberto: falha(11);
+    case ItemSaida::Forma::LiteralAberto: falha(erro::faltam_aspas);
     case ItemSaida::Forma::Expressao: return item.expressao->avalia(contexto).texto_aparado();
     case ItemSaida::Forma::Pme:
         return item.pme >= 0 ? std::to_string(leitura_pme(contexto, item.pme)) : item.texto;

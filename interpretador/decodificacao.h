@@ -33,18 +33,18 @@ struct ItemSaida {
 
 // The items of ESCREVA or IMPRIMA, split at the commas outside quotes.
 struct FormaItens {
-    int erro = 0;  // 10: more than ten items
+    erro::Codigo erro{};  // excesso_parametros: more than ten items
     std::vector<ItemSaida> itens;
 };
 
 struct FormaEnquanto {
-    int erro = 0;  // 36: no FACA
+    erro::Codigo erro{};  // enquanto_sem_faca
     bool nao_fda = false;
     CondicaoSimples condicao;
 };
 
 struct FormaPara {
-    int erro = 0;  // 44
+    erro::Codigo erro{};  // inicio_para_invalido
     NomeVariavel variavel;
     enum class Inicio { Expressao, Numero, Variavel } inicio = Inicio::Numero;
     std::string texto_inicio;

@@ -190,7 +190,7 @@ bool Interpretador::prepara_execucao() {
     if (inicio == 0) return false;
     if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(inicio)])) != "ROTINA") {
         e_.linha_atual = inicio;
-        falha(3);
+        falha(erro::inicio_rotina_nao_encontrado);
     }
     e_.linha_retomada = inicio;
     e_.secao = 0;
@@ -283,7 +283,7 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
             espera_ = atraso_pedido_ > 0 ? Espera::Pausa : Espera::Cedida;
             return;
         }
-        if (e_.linha_atual > tabela_.total_linhas) falha(31);
+        if (e_.linha_atual > tabela_.total_linhas) falha(erro::fim_rotina_nao_encontrado);
 
         const bool em_seja = e_.caso.seja_pendente;
         if (em_seja) --e_.linha_atual;
@@ -372,7 +372,7 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
         e_.caso.seja_pendente = e_.caso.ativo = false;
         passo_final = false;
         break;
-    case C::Invalido: falha(26);
+    case C::Invalido: falha(erro::comando_invalido);
     default: despacha_demais(d, passo_final); break;
     }
 }
@@ -388,7 +388,7 @@ void Interpretador::despacha_demais(const Decodificada& d, bool& passo_final) {
     case C::Ative:
     case C::Desative: ative(d); break;
     case C::Declare:
-        if (e_.secao > 1) falha(4);
+        if (e_.secao > 1) falha(erro::declaracao_em_local_errado);
         declare(d);
         passo_final = tipo_de_declaracao(d.argumento) == Declaracao::Escalares;
         break;
@@ -434,7 +434,7 @@ int Interpretador::linha_do_fimcaso(int desde) const {
     for (int j = std::max(desde, 1); j <= tabela_.total_linhas; ++j)
         if (maiusculas(apara(std::string_view(tabela_.linhas[static_cast<std::size_t>(j)])).substr(0, 7)) == "FIMCASO")
             return j;
-    falha(50);
+    falha(erro::fimcaso_nao_encontrado);
 }
 
 void Interpretador::fim_do_caso() {
@@ -462,9 +462,9 @@ Espera Interpretador::continua() {
     return executa(espera_);
 }
 
-void Interpretador::errado(int codigo, const std::string& detalhe, int linha) {
+void Interpretador::errado(erro::Codigo codigo, const std::string& detalhe, int linha) {
     // The report replaces any earlier one of the statement; saida closes the program's files.
-    const bool operando_do_comando = codigo == 21 || codigo == 22;
+    const bool operando_do_comando = codigo == erro::rotulo_nao_encontrado || codigo == erro::cor_invalida;
     std::string argumento;
     if (operando_do_comando && linha >= 1 && linha < static_cast<int>(por_linha_.decodificadas.size())) {
         const auto& d = (e_.caso.seja_pendente ? por_linha_.decodificadas_seja : por_linha_.decodificadas)[static_cast<std::size_t>(linha)];

@@ -172,7 +172,7 @@ private:
     // False when the program has no statement (the run has ended then).
     bool prepara_execucao();
     void saida();
-    void errado(int codigo, const std::string& detalhe, int linha);
+    void errado(erro::Codigo codigo, const std::string& detalhe, int linha);
 
     // THE TWO HOOKS of a run's life. Each is called from this one place only, so what must
     // happen around waits and at the end is added here and nowhere else.

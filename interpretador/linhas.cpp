@@ -191,30 +191,33 @@ void pareia(const std::vector<LinhaMarcada>& marcadas, Marca abre, std::optional
 }
 
 // The table's limit and the closing of every opening, in the order the errors are reported.
-void exige(const std::vector<int>& aberturas, const std::vector<int>& fechamentos, int limite, int erro_excesso,
-           int erro_sem_fim) {
+void exige(const std::vector<int>& aberturas, const std::vector<int>& fechamentos, int limite,
+           erro::Codigo excesso, erro::Codigo sem_fim) {
     if (static_cast<int>(aberturas.size()) - 1 > limite)
-        throw ErroPreparacao{erro_excesso, aberturas[static_cast<std::size_t>(limite) + 1]};
+        throw ErroPreparacao{excesso, aberturas[static_cast<std::size_t>(limite) + 1]};
     for (std::size_t k = 1; k < aberturas.size(); ++k)
-        if (fechamentos[k] == 0) throw ErroPreparacao{erro_sem_fim, aberturas[k]};
+        if (fechamentos[k] == 0) throw ErroPreparacao{sem_fim, aberturas[k]};
 }
 
 // The SE, PARA, ENQUANTO and REPITA tables.
 void pareia_estruturas(TabelaLinhas& t) {
     const std::vector<LinhaMarcada> marcadas = marca_linhas(t);
     pareia(marcadas, Marca::Se, Marca::Senao, Marca::FimSe, t.linhas_se, &t.linhas_senao, t.linhas_fimse);
-    exige(t.linhas_se, t.linhas_fimse, TabelaLinhas::max_se, 1, 2);
+    exige(t.linhas_se, t.linhas_fimse, TabelaLinhas::max_se, erro::excesso_estruturas_condicionais,
+          erro::fimse_nao_encontrado);
     // An SE without a SENAO in its column jumps to its FIMSE.
     for (std::size_t k = 1; k < t.linhas_se.size(); ++k)
         if (t.linhas_senao[k] == 0) t.linhas_senao[k] = t.linhas_fimse[k];
     pareia(marcadas, Marca::Para, std::nullopt, Marca::FimPara, t.linhas_para, nullptr, t.linhas_fimpara);
-    exige(t.linhas_para, t.linhas_fimpara, TabelaLinhas::max_lacos, 42, 43);
+    exige(t.linhas_para, t.linhas_fimpara, TabelaLinhas::max_lacos, erro::excesso_estruturas_repeticao,
+          erro::fim_estrutura_nao_encontrado);
     pareia(marcadas, Marca::Enquanto, std::nullopt, Marca::FimEnquanto, t.linhas_enquanto, nullptr,
            t.linhas_fimenquanto);
-    exige(t.linhas_enquanto, t.linhas_fimenquanto, TabelaLinhas::max_lacos, 42,
-          43);
+    exige(t.linhas_enquanto, t.linhas_fimenquanto, TabelaLinhas::max_lacos, erro::excesso_estruturas_repeticao,
+          erro::fim_estrutura_nao_encontrado);
     pareia(marcadas, Marca::Repita, std::nullopt, Marca::Ateque, t.linhas_repita, nullptr, t.linhas_ateque);
-    exige(t.linhas_repita, t.linhas_ateque, TabelaLinhas::max_lacos, 42, 43);
+    exige(t.linhas_repita, t.linhas_ateque, TabelaLinhas::max_lacos, erro::excesso_estruturas_repeticao,
+          erro::fim_estrutura_nao_encontrado);
     t.para_iniciado.assign(t.linhas_para.size(), false);
 }
 

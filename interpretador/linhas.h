@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plataforma/catalogo_erros.h"
+
 namespace zelvo {
 
 // One statement of the program text, with the number of the source line it came from.
@@ -54,7 +56,7 @@ private:
 
 // A failure of the pre-pass: the code and the program line it is reported at.
 struct ErroPreparacao {
-    int codigo;
+    erro::Codigo codigo;
     int linha;
 };
 

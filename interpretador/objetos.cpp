@@ -12,12 +12,12 @@ namespace zelvo {
 
 void Interpretador::cor_botao(const Decodificada& d) {
     const auto virgula = d.argumento.find(',');
-    if (virgula == std::string::npos) falha(23);
+    if (virgula == std::string::npos) falha(erro::falta_linha_coluna);
     const std::string_view nome = apara(std::string_view(d.argumento).substr(0, virgula));
     int slot = 0;
     for (int i = 1; i <= std::min(contexto_.qtd_botoes, Contexto::objetos_na_tela); ++i)
         if (contexto_.botoes[static_cast<std::size_t>(i)].nome == nome) slot = i;
-    if (slot == 0) falha(23);
+    if (slot == 0) falha(erro::falta_linha_coluna);
     objetos_tela_.cor_botao(slot, cor_da_paleta(Cores(apara(std::string_view(d.argumento).substr(virgula + 1)))));
 }
 

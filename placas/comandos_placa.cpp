@@ -16,7 +16,7 @@ void ComandosPlaca::p_saidas(double valor) {
         return;
     }
     const auto inteiro = inteiro_par(valor);
-    if (!inteiro) throw FalhaPlaca(codigo::run_time);
+    if (!inteiro) throw FalhaPlaca(erro::run_time);
     int v = *inteiro;
     for (int k = 0; k < 8; ++k) {
         const bool ligada = v % 2 == 1;
@@ -69,7 +69,7 @@ void ComandosPlaca::servo_hxp(int n, int angulo, bool lento) {
 
 void ComandosPlaca::sondagem(std::string_view argumento, bool ative) {
     TipoEntradas tipo{};
-    if (!le_tipo_entradas(argumento, tipo)) throw FalhaPlaca(codigo::expressao_invalida);
+    if (!le_tipo_entradas(argumento, tipo)) throw FalhaPlaca(erro::expressao_invalida);
     hxp_.muda_sondagem(ative, tipo);
 }
 

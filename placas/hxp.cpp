@@ -23,7 +23,7 @@ std::optional<int> comando_servo_hxp(int servo, int angulo) {
     default: return std::nullopt;
     }
     const int comando = base + *inteiro_par(angulo / divisor);
-    if (comando < 0 || comando > 255) throw FalhaPlaca(codigo::run_time);
+    if (comando < 0 || comando > 255) throw FalhaPlaca(erro::run_time);
     return comando;
 }
 

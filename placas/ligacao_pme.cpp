@@ -6,7 +6,7 @@
 namespace zelvo::placas {
 
 void LigacaoPme::abre(const std::string& porta_serial) {
-    if (porta_serial.empty()) throw FalhaPlaca(codigo::porta_nao_selecionada);
+    if (porta_serial.empty()) throw FalhaPlaca(erro::porta_serial_nao_selecionada);
     if (aberta_) return;
     switch (porta_.abre(porta_serial)) {
     case plataforma::AberturaPorta::Aberta:
@@ -14,14 +14,14 @@ void LigacaoPme::abre(const std::string& porta_serial) {
         return;
     case plataforma::AberturaPorta::SemPermissao:
         // Windows-1252 text: "ã" is 0xE3, "á" 0xE1.
-        throw FalhaPlaca(codigo::run_time,
+        throw FalhaPlaca(erro::run_time,
                          " Sem permiss\xE3o para abrir a porta serial " + porta_serial +
                              ". Inclua seu usu\xE1rio no grupo dialout (sudo adduser SEU_USUARIO dialout) "
                              "e entre de novo na sess\xE3o.");
     case plataforma::AberturaPorta::Falhou:
         break;
     }
-    throw FalhaPlaca(codigo::run_time);
+    throw FalhaPlaca(erro::run_time);
 }
 
 void LigacaoPme::envia(std::string_view mensagem) {

@@ -29,7 +29,7 @@ std::string mensagem_saida(int saida, bool ligada) {
 
 std::optional<std::string> PadraoSaidas::mensagem(double valor) {
     const auto v = inteiro_par(valor);
-    if (!v || *v < 0) throw FalhaPlaca(codigo::run_time);
+    if (!v || *v < 0) throw FalhaPlaca(erro::run_time);
     if (*v > 255) {
         if (!ultimo_) return std::nullopt;
     } else if (*v <= 90) {
@@ -44,7 +44,7 @@ std::optional<std::string> PadraoSaidas::mensagem(double valor) {
 
 int angulo_servo(double angulo) {
     const auto a = inteiro_par(std::min(angulo, 180.0));
-    if (!a || *a < 0) throw FalhaPlaca(codigo::run_time);
+    if (!a || *a < 0) throw FalhaPlaca(erro::run_time);
     return *a;
 }
 

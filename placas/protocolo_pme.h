@@ -17,7 +17,7 @@ std::string mensagem_saida(int saida, bool ligada);
 
 // P_SAIDAS: the pattern 0..255 spread over three characters of codes 32..122. A pattern above
 // 255 repeats the characters of the last pattern sent; before any was sent it sends nothing
-// (there are no characters to repeat). A negative pattern would need codes below 32: FalhaPlaca 69.
+// (there are no characters to repeat). A negative pattern would need codes below 32: FalhaPlaca run_time.
 class PadraoSaidas {
 public:
     std::optional<std::string> mensagem(double valor);
@@ -28,7 +28,7 @@ private:
 };
 
 // The servo angle as the statements take it: whole (halves to even), above 180 taken as 180.
-// A negative angle would need a code below 32: FalhaPlaca 69.
+// A negative angle would need a code below 32: FalhaPlaca run_time.
 int angulo_servo(double angulo);
 // "@B" (or "@A", slow) + servo digit + the two characters of the angle + "*".
 std::string mensagem_servo(int servo, int angulo, bool lento);

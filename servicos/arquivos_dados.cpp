@@ -14,11 +14,6 @@ namespace zelvo {
 
 namespace {
 
-constexpr int erro_declaracao = 56;
-constexpr int erro_nao_aberto = 62;
-constexpr int erro_leitura = 63;
-constexpr int erro_gravacao = 60;
-
 // The text between the first "(" and the first ")" of `texto`; nullopt when either is missing
 // or nothing stands between them.
 std::optional<std::string> entre_parenteses(std::string_view texto) {
@@ -89,7 +84,7 @@ int ArquivosDados::procura(std::string_view nome) const {
 
 void ArquivosDados::declara(Contexto& contexto, std::string_view argumento,
                             const std::function<std::string()>& proxima_linha) {
-    if (qtd_arquivos_ >= max_arquivos) falha(55);
+    if (qtd_arquivos_ >= max_arquivos) falha(erro::excesso_arquivos);
     const int k = ++qtd_arquivos_;
     Arquivo& a = arquivo(k);
     a.disco.fecha();
@@ -98,38 +93,38 @@ void ArquivosDados::declara(Contexto& contexto, std::string_view argumento,
 
     const std::string_view texto = apara(argumento);
     const auto nome = entre_parenteses(texto);
-    if (!nome) falha(erro_declaracao, "Nome");
+    if (!nome) falha(erro::declaracao_arquivo, "Nome");
     l.nome = *nome;
     const std::string_view resto = apara(texto.substr(texto.find(')') + 1));
-    if (!comeca_com(resto, "CHAVE")) falha(erro_declaracao, "CHAVE");
+    if (!comeca_com(resto, "CHAVE")) falha(erro::declaracao_arquivo, "CHAVE");
     const auto chave = entre_parenteses(resto);
-    if (!chave) falha(erro_declaracao, "CHAVE");
+    if (!chave) falha(erro::declaracao_arquivo, "CHAVE");
     l.chave = *chave;
     l.tamanho_registro = 0;
     a.aberto = false;
     a.registro_atual = 0;
 
     std::string linha = maiusculas(apara(proxima_linha()));
-    if (!comeca_com(linha, "REGISTRO(")) falha(erro_declaracao, "REGISTRO");
+    if (!comeca_com(linha, "REGISTRO(")) falha(erro::declaracao_arquivo, "REGISTRO");
     std::string campo(apara(std::string_view(linha).substr(9)));
     while (true) {
         const auto branco = campo.find(' ');
-        if (branco == std::string::npos) falha(erro_declaracao, std::string("Campo inválido"_cp));
+        if (branco == std::string::npos) falha(erro::declaracao_arquivo, std::string("Campo inválido"_cp));
         const std::string nome_campo = campo.substr(0, branco);
         const std::string_view tipo = apara(std::string_view(campo).substr(branco + 1));
-        if (!tipo_de_campo_valido(tipo)) falha(erro_declaracao, "Tipo do campo");
+        if (!tipo_de_campo_valido(tipo)) falha(erro::declaracao_arquivo, "Tipo do campo");
         const auto colchete = tipo.find('[');
-        if (colchete == std::string_view::npos) falha(erro_declaracao, "Tamanho do campo");
+        if (colchete == std::string_view::npos) falha(erro::declaracao_arquivo, "Tamanho do campo");
         const std::string_view depois = tipo.substr(colchete + 1);
         const auto tamanho = visao_numerica(depois).inteiro32_par();
         if (!tamanho || *tamanho < 1 || *tamanho > 80 || depois.find(']') == std::string_view::npos)
-            falha(erro_declaracao, "Tamanho do campo");
-        if (++l.qtd_campos > LeiauteRegistro::max_campos) falha(erro_declaracao, "Excesso de campos");
+            falha(erro::declaracao_arquivo, "Tamanho do campo");
+        if (++l.qtd_campos > LeiauteRegistro::max_campos) falha(erro::declaracao_arquivo, "Excesso de campos");
         CampoRegistro& c = l.campos[static_cast<std::size_t>(l.qtd_campos - 1)];
         c.nome = nome_campo;
         c.tipo = comeca_com(tipo, "CARACTER") ? tipo_caractere : tipo_numerico;
         c.tamanho = *tamanho;
-        if (c.tipo == tipo_numerico && c.tamanho < 2) falha(erro_declaracao, "Tamanho do campo");
+        if (c.tipo == tipo_numerico && c.tamanho < 2) falha(erro::declaracao_arquivo, "Tamanho do campo");
         l.tamanho_registro += c.tamanho;
         if (contem(linha, ")")) break;
         linha = maiusculas(apara(proxima_linha()));
@@ -147,11 +142,11 @@ void ArquivosDados::declara(Contexto& contexto, std::string_view argumento,
         }
         posicao += c.tamanho;
     }
-    if (l.tamanho_chave == 0) falha(61, l.chave);
+    if (l.tamanho_chave == 0) falha(erro::campo_chave_inexistente, l.chave);
 
     for (int i = 0; i < l.qtd_campos; ++i) {
         const CampoRegistro& c = l.campos[static_cast<std::size_t>(i)];
-        if (!verifica_var(contexto, c.nome)) falha(8, c.nome);
+        if (!verifica_var(contexto, c.nome)) falha(erro::variavel_nao_permitida, c.nome);
         if (c.tipo == tipo_caractere) contexto.variaveis.acrescenta_caractere(c.nome);
         else contexto.variaveis.acrescenta_numerica(c.nome);
     }
@@ -160,11 +155,11 @@ void ArquivosDados::declara(Contexto& contexto, std::string_view argumento,
 void ArquivosDados::abra(std::string_view argumento) {
     const std::string nome(apara(argumento));
     const int k = procura(nome);
-    if (k == 0) falha(57, nome);
+    if (k == 0) falha(erro::arquivo_nao_declarado, nome);
     Arquivo& a = arquivo(k);
-    if (a.aberto) falha(59, nome);
+    if (a.aberto) falha(erro::arquivo_ja_aberto, nome);
     const auto caminho = plataforma::resolve_nome(pasta_, caminho_do_nome(a.leiaute.nome));
-    if (!a.disco.abre(caminho, a.leiaute.tamanho_registro)) falha(58, a.leiaute.nome);
+    if (!a.disco.abre(caminho, a.leiaute.tamanho_registro)) falha(erro::arquivo_nao_abre, a.leiaute.nome);
     a.aberto = true;
     a.registro_atual = 0;
 }
@@ -215,7 +210,7 @@ void ArquivosDados::distribui(Contexto& contexto, Arquivo& a) {
                 v.valores_numericas[static_cast<std::size_t>(s)] = Xdec(texto);
             } catch (const ErroExecucao&) {
                 // A numeric field that holds no number: the file is damaged.
-                falha(erro_leitura, a.leiaute.nome);
+                falha(erro::leitura_arquivo, a.leiaute.nome);
             }
         } else if (const int t = v.procura_caractere(c.nome)) {
             v.valores_caracteres[static_cast<std::size_t>(t)] = std::string(apara(texto));
@@ -235,13 +230,13 @@ void ArquivosDados::leia(Contexto& contexto, std::string_view argumento) {
         nome = std::string(apara(texto.substr(17)));
     } else {
         item = le_item(texto);
-        if (!item) falha(erro_leitura);
+        if (!item) falha(erro::leitura_arquivo);
         nome = item->arquivo;
     }
     const int k = procura(nome);
-    if (k == 0) falha(erro_leitura);
+    if (k == 0) falha(erro::leitura_arquivo);
     Arquivo& a = arquivo(k);
-    if (!a.aberto) falha(erro_nao_aberto, a.leiaute.nome);
+    if (!a.aberto) falha(erro::arquivo_nao_aberto, a.leiaute.nome);
     arquivo_atual_ = k;
     const std::string brancos(a.leiaute.tamanho_texto(), ' ');
 
@@ -249,16 +244,16 @@ void ArquivosDados::leia(Contexto& contexto, std::string_view argumento) {
         const ValorChave chave = valor_chave(contexto, item->variavel);
         long quantidade = 0;
         const auto achado = procura_chave(a, chave, quantidade);
-        if (!achado) falha(erro_leitura, a.leiaute.nome);
+        if (!achado) falha(erro::leitura_arquivo, a.leiaute.nome);
         a.registro_atual = *achado;
         if (*achado == 0) a.registro_lido = brancos;
     } else {
         const auto quantidade = a.disco.quantidade();
-        if (!quantidade) falha(erro_leitura, a.leiaute.nome);
+        if (!quantidade) falha(erro::leitura_arquivo, a.leiaute.nome);
         a.registro_atual += 1;
         if (a.registro_atual <= *quantidade) {
             auto lido = a.disco.registro(a.registro_atual);
-            if (!lido) falha(erro_leitura, a.leiaute.nome);
+            if (!lido) falha(erro::leitura_arquivo, a.leiaute.nome);
             a.registro_lido = std::move(*lido);
         } else {
             a.registro_lido = brancos;
@@ -271,11 +266,11 @@ void ArquivosDados::leia(Contexto& contexto, std::string_view argumento) {
 
 void ArquivosDados::grave(Contexto& contexto, std::string_view argumento) {
     const auto item = le_item(apara(argumento));
-    if (!item) falha(erro_gravacao);
+    if (!item) falha(erro::gravacao_arquivo);
     const int k = procura(item->arquivo);
-    if (k == 0) falha(erro_gravacao);
+    if (k == 0) falha(erro::gravacao_arquivo);
     Arquivo& a = arquivo(k);
-    if (!a.aberto) falha(erro_nao_aberto, a.leiaute.nome);
+    if (!a.aberto) falha(erro::arquivo_nao_aberto, a.leiaute.nome);
     arquivo_atual_ = k;
 
     const ValorChave chave = valor_chave(contexto, item->variavel);
@@ -288,7 +283,7 @@ void ArquivosDados::grave(Contexto& contexto, std::string_view argumento) {
 
     long quantidade = 0;
     const auto achado = procura_chave(a, chave, quantidade);
-    if (!achado) falha(erro_gravacao, a.leiaute.nome);
+    if (!achado) falha(erro::gravacao_arquivo, a.leiaute.nome);
     a.registro_atual = *achado != 0 ? *achado : quantidade + 1;
 
     std::string registro;
@@ -305,23 +300,23 @@ void ArquivosDados::grave(Contexto& contexto, std::string_view argumento) {
     }
     registro += "\r\n";
     a.registro_lido = registro;
-    if (!a.disco.grava(a.registro_atual, registro)) falha(erro_gravacao, a.leiaute.nome);
+    if (!a.disco.grava(a.registro_atual, registro)) falha(erro::gravacao_arquivo, a.leiaute.nome);
 }
 
 void ArquivosDados::apague(Contexto& contexto, std::string_view argumento) {
     const auto item = le_item(apara(argumento));
-    if (!item) falha(erro_leitura);
+    if (!item) falha(erro::leitura_arquivo);
     const int k = procura(item->arquivo);
-    if (k == 0) falha(erro_leitura);
+    if (k == 0) falha(erro::leitura_arquivo);
     Arquivo& a = arquivo(k);
-    if (!a.aberto) falha(erro_nao_aberto, a.leiaute.nome);
+    if (!a.aberto) falha(erro::arquivo_nao_aberto, a.leiaute.nome);
     arquivo_atual_ = k;
 
     const long lembrado = a.registro_atual;
     const ValorChave chave = valor_chave(contexto, item->variavel);
     long quantidade = 0;
     const auto achado = procura_chave(a, chave, quantidade);
-    if (!achado) falha(erro_leitura, a.leiaute.nome);
+    if (!achado) falha(erro::leitura_arquivo, a.leiaute.nome);
     if (*achado == 0) {
         a.registro_atual = lembrado;
         return;
@@ -330,16 +325,16 @@ void ArquivosDados::apague(Contexto& contexto, std::string_view argumento) {
     if (!a.disco.apaga(m)) {
         // The old file is still in place; without a handle on it the program cannot go on.
         if (!a.disco.aberto()) a.aberto = false;
-        falha(erro_leitura, a.leiaute.nome);
+        falha(erro::leitura_arquivo, a.leiaute.nome);
     }
     a.registro_atual = m <= quantidade - 1 ? m : std::max(m - 1, 0L);
 }
 
 void ArquivosDados::topo(Contexto& contexto, std::string_view argumento) {
     const int k = procura(apara(argumento));
-    if (k == 0) falha(erro_leitura);
+    if (k == 0) falha(erro::leitura_arquivo);
     Arquivo& a = arquivo(k);
-    if (!a.aberto) falha(erro_nao_aberto, a.leiaute.nome);
+    if (!a.aberto) falha(erro::arquivo_nao_aberto, a.leiaute.nome);
     arquivo_atual_ = k;
     a.registro_atual = 0;
     contexto.fim_de_arquivo = false;
@@ -347,7 +342,7 @@ void ArquivosDados::topo(Contexto& contexto, std::string_view argumento) {
 
 void ArquivosDados::feche(Contexto& contexto, std::string_view argumento) {
     const int k = procura(apara(argumento));
-    if (k == 0) falha(erro_leitura);
+    if (k == 0) falha(erro::leitura_arquivo);
     Arquivo& a = arquivo(k);
     // The file is closed at once, so that what was written is complete for other programs.
     a.disco.fecha();

@@ -12,15 +12,11 @@ namespace zelvo {
 
 namespace {
 
-constexpr int erro_caixa = 75;
-constexpr int erro_botao = 76;
-constexpr int erro_excesso = 54;
-
 // Reads an operand from left to right, one delimited piece at a time; a missing delimiter is the
 // declaration's syntax error.
 class Leitor {
 public:
-    Leitor(std::string_view texto, int codigo) : texto_(texto), codigo_(codigo) {}
+    Leitor(std::string_view texto, erro::Codigo codigo) : texto_(texto), codigo_(codigo) {}
 
     // The text up to the next `delimitador`, which is passed over.
     std::string_view ate(char delimitador) {
@@ -34,13 +30,13 @@ public:
 
 private:
     std::string_view texto_;
-    int codigo_;
+    erro::Codigo codigo_;
     std::size_t posicao_ = 0;
 };
 
 // The declared name: the text before the first blank. Without a blank there is no name apart
 // from the rest, which is the declaration's syntax error.
-std::string nome_declarado(std::string_view argumento, int codigo) {
+std::string nome_declarado(std::string_view argumento, erro::Codigo codigo) {
     const std::string_view texto = apara_esquerda(argumento);
     const auto branco = texto.find(' ');
     if (branco == std::string_view::npos) falha(codigo);
@@ -57,9 +53,9 @@ plataforma::RetanguloCelulas retangulo_de(double linha1, double coluna1, double 
 
 int Caixa_de_texto(Contexto& contexto, std::string_view argumento) {
     // The table has no room for more; refusing keeps every entry as it was.
-    if (contexto.qtd_caixas >= Contexto::max_caixas) falha(erro_excesso);
-    std::string nome = nome_declarado(argumento, erro_caixa);
-    Leitor leitor(argumento, erro_caixa);
+    if (contexto.qtd_caixas >= Contexto::max_caixas) falha(erro::excesso_variaveis);
+    std::string nome = nome_declarado(argumento, erro::sintaxe_caixa_texto);
+    Leitor leitor(argumento, erro::sintaxe_caixa_texto);
     leitor.ate('(');
     const double linha1 = leitor.numero_ate(',');
     const double coluna1 = leitor.numero_ate(',');
@@ -74,7 +70,7 @@ int Caixa_de_texto(Contexto& contexto, std::string_view argumento) {
     else if (termina_com(maior, "CARACTER") || termina_com(maior, "CARACTERE"))
         tipo = 'C';
     else
-        falha(erro_caixa);
+        falha(erro::sintaxe_caixa_texto);
 
     const int i = ++contexto.qtd_caixas;
     CaixaTexto& caixa = contexto.caixas[static_cast<std::size_t>(i)];
@@ -86,9 +82,9 @@ int Caixa_de_texto(Contexto& contexto, std::string_view argumento) {
 }
 
 int Botao_de_comando(Contexto& contexto, std::string_view argumento) {
-    if (contexto.qtd_botoes >= Contexto::max_botoes) falha(erro_excesso);
-    std::string nome = nome_declarado(argumento, erro_botao);
-    Leitor leitor(argumento, erro_botao);
+    if (contexto.qtd_botoes >= Contexto::max_botoes) falha(erro::excesso_variaveis);
+    std::string nome = nome_declarado(argumento, erro::sintaxe_botao_comando);
+    Leitor leitor(argumento, erro::sintaxe_botao_comando);
     leitor.ate('(');
     const double linha1 = leitor.numero_ate(',');
     const double coluna1 = leitor.numero_ate(',');

@@ -201,7 +201,7 @@ void Grafico::desenha(Contexto& contexto, Figura figura, std::string_view argume
     std::size_t inicio = 0;
     for (std::size_t i = 0; i + 1 < quantas; ++i) {
         const auto separador = argumento.find(forma.separadores[i], inicio);
-        if (separador == std::string_view::npos) falha(23);
+        if (separador == std::string_view::npos) falha(erro::falta_linha_coluna);
         partes[i] = argumento.substr(inicio, separador - inicio);
         inicio = separador + 1;
     }

@@ -12,7 +12,7 @@ namespace zelvo {
 plataforma::Cor cor_impressao(std::string_view nome);
 
 // IMPLETRA: the leading number of the argument rounded half to even, at least 5 points.
-// A value that does not fit a byte (0..255) is code 69.
+// A value that does not fit a byte (0..255) is run_time.
 int tamanho_letra(std::string_view argumento);
 
 }  // namespace zelvo
