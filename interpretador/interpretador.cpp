@@ -151,6 +151,22 @@ Espera Interpretador::executa(Espera anterior, bool por_clique) {
 }
 
 bool Interpretador::prepara_execucao() {
+    reinicia_estado();
+    monta_tabela(Separa_Linhas_Concatenadas(carga_.programa), tabela_);
+    prepara_por_linha();
+    hospedeiro_.execucao_preparada();
+    const int inicio = primeira_instrucao();
+    if (inicio == 0) return false;
+    if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(inicio)])) != "ROTINA") {
+        e_.linha_atual = inicio;
+        falha(erro::inicio_rotina_nao_encontrado);
+    }
+    e_.linha_retomada = inicio;
+    e_.secao = 0;
+    return true;
+}
+
+void Interpretador::reinicia_estado() {
     e_.linha_atual = 0;
     e_.em_subrotina = false;
     e_.linha_retorno = 0;
@@ -166,10 +182,14 @@ bool Interpretador::prepara_execucao() {
     e_.incremento_para = Decimal::de_inteiro(1);
     e_.codigo_tecla = 0;
     e_.ultimo_caractere.clear();
+    // Emptied before the table is built: decoded lines of an earlier program never meet the new
+    // table, even when the pre-pass fails.
     por_linha_.decodificadas.clear();
     por_linha_.decodificadas_seja.clear();
     por_linha_.destinos.clear();
-    monta_tabela(Separa_Linhas_Concatenadas(carga_.programa), tabela_);
+}
+
+void Interpretador::prepara_por_linha() {
     const auto n = static_cast<std::size_t>(tabela_.total_linhas) + 1;
     por_linha_.decodificadas.resize(n);
     por_linha_.decodificadas_seja.resize(n);
@@ -178,23 +198,15 @@ bool Interpretador::prepara_execucao() {
     for (int i = 1; !carga_.pontos_parada.empty() && i <= tabela_.total_linhas; ++i)
         por_linha_.parada[static_cast<std::size_t>(i)] =
             std::find(carga_.pontos_parada.begin(), carga_.pontos_parada.end(), tabela_.numero(i)) != carga_.pontos_parada.end();
-    hospedeiro_.execucao_preparada();
+}
 
-    int inicio = 0;
+int Interpretador::primeira_instrucao() const {
     for (int i = 1; i <= std::min(tabela_.total_linhas, 500); ++i) {
         const std::string& texto = tabela_.linhas[static_cast<std::size_t>(i)];
         if (apara(texto).empty() || comeca_com(texto, "//")) continue;
-        inicio = i;
-        break;
+        return i;
     }
-    if (inicio == 0) return false;
-    if (maiusculas(apara(tabela_.linhas[static_cast<std::size_t>(inicio)])) != "ROTINA") {
-        e_.linha_atual = inicio;
-        falha(erro::inicio_rotina_nao_encontrado);
-    }
-    e_.linha_retomada = inicio;
-    e_.secao = 0;
-    return true;
+    return 0;
 }
 
 void Interpretador::conclui_espera(Espera anterior, bool por_clique) {

@@ -171,6 +171,12 @@ private:
     void conclui_espera(Espera anterior, bool por_clique);
     // False when the program has no statement (the run has ended then).
     bool prepara_execucao();
+    // Its steps: the run's state and services back to their start; the per-line caches sized to
+    // the new line table; the first line that is not blank or a comment among the first 500
+    // (0: none), which must be ROTINA.
+    void reinicia_estado();
+    void prepara_por_linha();
+    int primeira_instrucao() const;
     void saida();
     void errado(erro::Codigo codigo, const std::string& detalhe, int linha);
 

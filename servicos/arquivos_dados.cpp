@@ -52,6 +52,77 @@ std::string caminho_do_nome(const std::string& nome) {
     return caminho;
 }
 
+// ARQUIVO(nome) CHAVE(campo): the file's name and the name of its key field.
+void le_cabecalho(std::string_view argumento, LeiauteRegistro& l) {
+    const std::string_view texto = apara(argumento);
+    const auto nome = entre_parenteses(texto);
+    if (!nome) falha(erro::declaracao_arquivo, "Nome");
+    l.nome = *nome;
+    const std::string_view resto = apara(texto.substr(texto.find(')') + 1));
+    if (!comeca_com(resto, "CHAVE")) falha(erro::declaracao_arquivo, "CHAVE");
+    const auto chave = entre_parenteses(resto);
+    if (!chave) falha(erro::declaracao_arquivo, "CHAVE");
+    l.chave = *chave;
+}
+
+// One field, "NOME TIPO [tamanho]" (the last one followed by ")"), added to the record.
+void acrescenta_campo(std::string_view campo, LeiauteRegistro& l) {
+    const auto branco = campo.find(' ');
+    if (branco == std::string_view::npos) falha(erro::declaracao_arquivo, std::string("Campo inválido"_cp));
+    const std::string_view tipo = apara(campo.substr(branco + 1));
+    if (!tipo_de_campo_valido(tipo)) falha(erro::declaracao_arquivo, "Tipo do campo");
+    const auto colchete = tipo.find('[');
+    if (colchete == std::string_view::npos) falha(erro::declaracao_arquivo, "Tamanho do campo");
+    const std::string_view depois = tipo.substr(colchete + 1);
+    const auto tamanho = visao_numerica(depois).inteiro32_par();
+    if (!tamanho || *tamanho < 1 || *tamanho > 80 || depois.find(']') == std::string_view::npos)
+        falha(erro::declaracao_arquivo, "Tamanho do campo");
+    if (++l.qtd_campos > LeiauteRegistro::max_campos) falha(erro::declaracao_arquivo, "Excesso de campos");
+    CampoRegistro& c = l.campos[static_cast<std::size_t>(l.qtd_campos - 1)];
+    c.nome = std::string(campo.substr(0, branco));
+    c.tipo = comeca_com(tipo, "CARACTER") ? tipo_caractere : tipo_numerico;
+    c.tamanho = *tamanho;
+    if (c.tipo == tipo_numerico && c.tamanho < 2) falha(erro::declaracao_arquivo, "Tamanho do campo");
+    l.tamanho_registro += c.tamanho;
+}
+
+// REGISTRO(campo: the first field on the line after the declaration, each further one on the
+// next line, up to the line that holds ")".
+void le_registro(LeiauteRegistro& l, const std::function<std::string()>& proxima_linha) {
+    std::string linha = maiusculas(apara(proxima_linha()));
+    if (!comeca_com(linha, "REGISTRO(")) falha(erro::declaracao_arquivo, "REGISTRO");
+    acrescenta_campo(apara(std::string_view(linha).substr(9)), l);
+    while (!contem(linha, ")")) {
+        linha = maiusculas(apara(proxima_linha()));
+        acrescenta_campo(linha, l);
+    }
+}
+
+// Where the key field starts within a record, and its size; the key must name a field.
+void localiza_chave(LeiauteRegistro& l) {
+    int posicao = 1;
+    for (int i = 0; i < l.qtd_campos; ++i) {
+        const CampoRegistro& c = l.campos[static_cast<std::size_t>(i)];
+        if (c.nome == l.chave) {
+            l.posicao_chave = posicao;
+            l.tamanho_chave = c.tamanho;
+            break;
+        }
+        posicao += c.tamanho;
+    }
+    if (l.tamanho_chave == 0) falha(erro::campo_chave_inexistente, l.chave);
+}
+
+// Every field is also a variable of the program, of the field's type.
+void declara_campos(Contexto& contexto, const LeiauteRegistro& l) {
+    for (int i = 0; i < l.qtd_campos; ++i) {
+        const CampoRegistro& c = l.campos[static_cast<std::size_t>(i)];
+        if (!verifica_var(contexto, c.nome)) falha(erro::variavel_nao_permitida, c.nome);
+        if (c.tipo == tipo_caractere) contexto.variaveis.acrescenta_caractere(c.nome);
+        else contexto.variaveis.acrescenta_numerica(c.nome);
+    }
+}
+
 }  // namespace
 
 void ArquivosDados::reinicia() {
@@ -85,71 +156,15 @@ int ArquivosDados::procura(std::string_view nome) const {
 void ArquivosDados::declara(Contexto& contexto, std::string_view argumento,
                             const std::function<std::string()>& proxima_linha) {
     if (qtd_arquivos_ >= max_arquivos) falha(erro::excesso_arquivos);
-    const int k = ++qtd_arquivos_;
-    Arquivo& a = arquivo(k);
+    Arquivo& a = arquivo(++qtd_arquivos_);
     a.disco.fecha();
-    a.leiaute = LeiauteRegistro{};
-    LeiauteRegistro& l = a.leiaute;
-
-    const std::string_view texto = apara(argumento);
-    const auto nome = entre_parenteses(texto);
-    if (!nome) falha(erro::declaracao_arquivo, "Nome");
-    l.nome = *nome;
-    const std::string_view resto = apara(texto.substr(texto.find(')') + 1));
-    if (!comeca_com(resto, "CHAVE")) falha(erro::declaracao_arquivo, "CHAVE");
-    const auto chave = entre_parenteses(resto);
-    if (!chave) falha(erro::declaracao_arquivo, "CHAVE");
-    l.chave = *chave;
-    l.tamanho_registro = 0;
     a.aberto = false;
     a.registro_atual = 0;
-
-    std::string linha = maiusculas(apara(proxima_linha()));
-    if (!comeca_com(linha, "REGISTRO(")) falha(erro::declaracao_arquivo, "REGISTRO");
-    std::string campo(apara(std::string_view(linha).substr(9)));
-    while (true) {
-        const auto branco = campo.find(' ');
-        if (branco == std::string::npos) falha(erro::declaracao_arquivo, std::string("Campo inválido"_cp));
-        const std::string nome_campo = campo.substr(0, branco);
-        const std::string_view tipo = apara(std::string_view(campo).substr(branco + 1));
-        if (!tipo_de_campo_valido(tipo)) falha(erro::declaracao_arquivo, "Tipo do campo");
-        const auto colchete = tipo.find('[');
-        if (colchete == std::string_view::npos) falha(erro::declaracao_arquivo, "Tamanho do campo");
-        const std::string_view depois = tipo.substr(colchete + 1);
-        const auto tamanho = visao_numerica(depois).inteiro32_par();
-        if (!tamanho || *tamanho < 1 || *tamanho > 80 || depois.find(']') == std::string_view::npos)
-            falha(erro::declaracao_arquivo, "Tamanho do campo");
-        if (++l.qtd_campos > LeiauteRegistro::max_campos) falha(erro::declaracao_arquivo, "Excesso de campos");
-        CampoRegistro& c = l.campos[static_cast<std::size_t>(l.qtd_campos - 1)];
-        c.nome = nome_campo;
-        c.tipo = comeca_com(tipo, "CARACTER") ? tipo_caractere : tipo_numerico;
-        c.tamanho = *tamanho;
-        if (c.tipo == tipo_numerico && c.tamanho < 2) falha(erro::declaracao_arquivo, "Tamanho do campo");
-        l.tamanho_registro += c.tamanho;
-        if (contem(linha, ")")) break;
-        linha = maiusculas(apara(proxima_linha()));
-        campo = linha;
-    }
-    l.tamanho_registro += 4;
-
-    int posicao = 1;
-    for (int i = 0; i < l.qtd_campos; ++i) {
-        const CampoRegistro& c = l.campos[static_cast<std::size_t>(i)];
-        if (c.nome == l.chave) {
-            l.posicao_chave = posicao;
-            l.tamanho_chave = c.tamanho;
-            break;
-        }
-        posicao += c.tamanho;
-    }
-    if (l.tamanho_chave == 0) falha(erro::campo_chave_inexistente, l.chave);
-
-    for (int i = 0; i < l.qtd_campos; ++i) {
-        const CampoRegistro& c = l.campos[static_cast<std::size_t>(i)];
-        if (!verifica_var(contexto, c.nome)) falha(erro::variavel_nao_permitida, c.nome);
-        if (c.tipo == tipo_caractere) contexto.variaveis.acrescenta_caractere(c.nome);
-        else contexto.variaveis.acrescenta_numerica(c.nome);
-    }
+    a.leiaute = LeiauteRegistro{};
+    le_cabecalho(argumento, a.leiaute);
+    le_registro(a.leiaute, proxima_linha);
+    localiza_chave(a.leiaute);
+    declara_campos(contexto, a.leiaute);
 }
 
 void ArquivosDados::abra(std::string_view argumento) {
