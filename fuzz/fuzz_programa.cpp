@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz/harness.h"
+#include "harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     zelvo::fuzz::roda_entrada(std::string_view(reinterpret_cast<const char*>(dados), tamanho));

@@ -1,5 +1,5 @@
 // The fuzz harness shared by the libFuzzer target and the regression runner.
-#include "fuzz/harness.h"
+#include "harness.h"
 
 #include <chrono>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "fuzz/harness.h"
+#include "harness.h"
 #include "plataforma/arquivos.h"
 
 namespace {

@@ -103,7 +103,8 @@ void acrescenta_linhas(const std::vector<Instrucao>& instrucoes, TabelaLinhas& t
         comando = comando.substr(0, comando.find_last_not_of(' ') + 1);
         if (apara(comando).empty()) continue;
         const std::string inicio = maiusculas(comando.substr(0, 10));
-        // Each test is made on its own, as a statement could meet more than one.
+        // The tests are made in this order, each on its own; a statement none of them adds is
+        // added as it is.
         bool acrescentada = false;
         auto adiciona = [&] { acrescenta(in, comando); acrescentada = true; };
         if (comeca_com(inicio, "SENAO") || comeca_com(inicio, "SENÃO"_cp)) { menos(); adiciona(); recuo += 3; }

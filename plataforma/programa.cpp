@@ -19,14 +19,16 @@ constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
 std::string com_crlf(std::string_view texto) {
     std::string resultado;
     resultado.reserve(texto.size() + texto.size() / 16);
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c == '\r' || c == '\n') {
-            resultado += "\r\n";
-            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-        } else {
-            resultado.push_back(c);
-        }
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        // The text of a line is copied whole; only its end is rewritten.
+        std::size_t fim = i;
+        while (fim < texto.size() && texto[fim] != '\r' && texto[fim] != '\n') ++fim;
+        resultado.append(texto.substr(i, fim - i));
+        if (fim == texto.size()) break;
+        resultado += "\r\n";
+        i = fim + 1;
+        if (texto[fim] == '\r' && i < texto.size() && texto[i] == '\n') ++i;
     }
     return resultado;
 }

@@ -13,16 +13,15 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
-
 #include "editor/estruturacao.h"
-#include "imagem_janela.h"
-#include "placas_exec.h"
 #include "interpretador/conducao.h"
+#include "modulo_qt.h"
+#include "placas_exec.h"
 #include "plataforma/codificacao.h"
+#include "plataforma/impressora_escolhida.h"
+#include "plataforma/memoria/impressora_texto.h"
 #include "plataforma/memoria/superficies_memoria.h"
 #include "plataforma/programa.h"
-#include "plataforma/qt/fabrica_impressora.h"
 
 namespace {
 
@@ -104,7 +103,8 @@ void ao_alarme(int) {
 
 class HospedeiroExec : public zelvo::plataforma::Hospedeiro {
 public:
-    explicit HospedeiroExec(zelvo::PlacasExec& placas) : placas_(placas) {}
+    HospedeiroExec(zelvo::PlacasExec& placas, std::unique_ptr<zelvo::plataforma::Impressora> impressora)
+        : placas_(placas), impressora_(std::move(impressora)) {}
     void define_interpretador(zelvo::Interpretador* interpretador) { interpretador_ = interpretador; }
     void relata_erro(const zelvo::plataforma::RelatorioErro& relatorio) override { relatorio_ = relatorio; }
     zelvo::plataforma::Data hoje() override {
@@ -127,8 +127,7 @@ private:
     zelvo::PlacasExec& placas_;
     zelvo::Interpretador* interpretador_ = nullptr;
     std::optional<zelvo::plataforma::RelatorioErro> relatorio_;
-    std::unique_ptr<zelvo::plataforma::Impressora> impressora_ =
-        zelvo::plataforma::cria_impressora(zelvo::plataforma::SemEscolha::Nenhuma);
+    std::unique_ptr<zelvo::plataforma::Impressora> impressora_;
 };
 
 // Keys from standard input, read as UTF-8.
@@ -196,6 +195,15 @@ bool recusa(const zelvo::plataforma::ProgramaLido& lido, const std::string& prog
     if (motivo.empty()) return false;
     std::fprintf(stderr, "zelvo-exec: %s", motivo.c_str());
     return true;
+}
+
+// Qt's part of a run (the picture, a PDF printer, a real serial port) when the module cannot be
+// loaded: what needed it and why, then exit status 2 as for any other unusable request.
+zelvo::ModuloQt* modulo_para(const std::string& pedido) {
+    std::string motivo;
+    zelvo::ModuloQt* modulo = zelvo::modulo_qt(motivo);
+    if (!modulo) std::fprintf(stderr, "zelvo-exec: %s não está disponível: %s\n", pedido.c_str(), motivo.c_str());
+    return modulo;
 }
 
 // --estruturar: the structured text, byte for byte, on standard output.
@@ -269,6 +277,27 @@ int main(int argc, char** argv) {
     const auto lido = zelvo::plataforma::le_programa(programa);
     if (recusa(lido, programa)) return saida_uso;
 
+    // Qt is loaded only for the picture, a PDF printer or a real serial port: a plain run starts
+    // without it.
+    std::unique_ptr<zelvo::ImagemJanela> imagem;
+    if (!png.empty()) {
+        zelvo::ModuloQt* modulo = modulo_para("--png");
+        if (!modulo) return saida_uso;
+        imagem = modulo->cria_imagem();
+    }
+    std::unique_ptr<zelvo::plataforma::Impressora> impressora;
+    switch (const auto destino = zelvo::plataforma::impressora_escolhida(); destino.tipo) {
+    case zelvo::plataforma::DestinoImpressao::Tipo::Texto:
+        impressora = std::make_unique<zelvo::plataforma::ImpressoraTexto>(destino.arquivo);
+        break;
+    case zelvo::plataforma::DestinoImpressao::Tipo::Pdf: {
+        zelvo::ModuloQt* modulo = modulo_para("a impressão em PDF (ZELVO_IMPRESSORA=" + destino.arquivo + ")");
+        if (!modulo) return saida_uso;
+        impressora = modulo->cria_impressora_pdf(destino.arquivo);
+        break;
+    }
+    default: break;  // unset: no printer (the statements report 69)
+    }
     // The boards: their log files are created empty now, before the run starts.
     zelvo::PlacasExec placas;
     if (!placas.erro().empty()) {
@@ -276,13 +305,7 @@ int main(int argc, char** argv) {
         return saida_uso;
     }
     zelvo::plataforma::SuperficiesMemoria superficies;
-    // Qt starts only for the picture or a real serial port: a plain run stays quick to start.
-    std::unique_ptr<zelvo::ImagemJanela> imagem;
-    if (!png.empty()) imagem = std::make_unique<zelvo::ImagemJanela>();
-    int argc_qt = 1;
-    std::unique_ptr<QCoreApplication> aplicacao;
-    if (placas.porta_real() && !QCoreApplication::instance()) aplicacao = std::make_unique<QCoreApplication>(argc_qt, argv);
-    HospedeiroExec hospedeiro(placas);
+    HospedeiroExec hospedeiro(placas, std::move(impressora));
     zelvo::GeradorAleatorio gerador(static_cast<std::uint64_t>(std::time(nullptr)) ^
                                     (static_cast<std::uint64_t>(::getpid()) << 32));
     zelvo::Interpretador interpretador(

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "modulo_qt.h"
 #include "placas/placas.h"
 #include "plataforma/hid/biblioteca_hidapi.h"
 #include "plataforma/memoria/porta_pme_simulada.h"
-#include "plataforma/qt/porta_serial_qt.h"
 
 namespace zelvo {
 
@@ -47,18 +47,31 @@ PlacasExec::PlacasExec() {
             por_tique = *lidas;
         }
         porta_ = std::make_unique<plataforma::PortaPmeSimulada>(std::move(por_tique));
-    } else {
-        porta_real_ = !pme.empty();
-        porta_ = std::make_unique<plataforma::PortaSerialQt>();
+    } else if (!pme.empty()) {
+        std::string motivo;
+        ModuloQt* modulo = modulo_qt(motivo);
+        if (!modulo) {
+            erro_ = "a porta serial ZELVO_PME=" + pme + " não está disponível: " + motivo;
+            return;
+        }
+        porta_ = modulo->cria_porta_serial();
     }
     porta_escolhida_ = pme;
     if (const std::string registro = variavel("ZELVO_PME_REGISTRO"); !registro.empty()) {
-        auto registrada = std::make_unique<plataforma::PortaRegistrada>(std::move(porta_), registro);
-        if (!registrada->registrando()) {
-            erro_ = "não foi possível criar ZELVO_PME_REGISTRO: " + registro;
-            return;
+        // No port chosen: nothing is ever written, the log is only created empty.
+        if (!porta_) {
+            if (!std::ofstream(registro, std::ios::binary | std::ios::trunc)) {
+                erro_ = "não foi possível criar ZELVO_PME_REGISTRO: " + registro;
+                return;
+            }
+        } else {
+            auto registrada = std::make_unique<plataforma::PortaRegistrada>(std::move(porta_), registro);
+            if (!registrada->registrando()) {
+                erro_ = "não foi possível criar ZELVO_PME_REGISTRO: " + registro;
+                return;
+            }
+            porta_ = std::move(registrada);
         }
-        porta_ = std::move(registrada);
     }
 
     // HXP: hidapi, or the simulated board following ZELVO_HID_ESTADO one line per wait.

@@ -1,7 +1,8 @@
 #pragma once
 // PlacasExec: the boards of zelvo-exec, chosen by environment variables (ZELVO_PME,
 // ZELVO_PME_REGISTRO, ZELVO_PME_ENTRADA, ZELVO_HID, ZELVO_HID_REGISTRO, ZELVO_HID_ESTADO). Time
-// does not pass here: the board timers tick once at each wait, in a fixed order.
+// does not pass here: the board timers tick once at each wait, in a fixed order. A real serial
+// port comes from the Qt module.
 
 #include <chrono>
 #include <memory>
@@ -25,15 +26,15 @@ class BibliotecaHidapi;
 class PlacasExec {
 public:
     // Reads the variables and creates the log files empty. On bad input (an unreadable input or
-    // state file, a state line that is no state) `erro()` says why and nothing else may be used.
+    // state file, a state line that is no state, a real port without the Qt module) `erro()` says
+    // why and nothing else may be used.
     PlacasExec();
     ~PlacasExec();
 
     const std::string& erro() const { return erro_; }
-    // A real serial device was named: QSerialPort needs a Qt application to exist.
-    bool porta_real() const { return porta_real_; }
 
     plataforma::BibliotecaHid* biblioteca_hid();
+    // Null when no port is chosen.
     plataforma::PortaSerial* porta_pme() { return porta_.get(); }
     const std::string& porta_escolhida() const { return porta_escolhida_; }
 
@@ -45,7 +46,6 @@ public:
 
 private:
     std::string erro_;
-    bool porta_real_ = false;
     std::string porta_escolhida_;
     std::unique_ptr<plataforma::PortaSerial> porta_;
     std::unique_ptr<plataforma::PlacaHxpSimulada> simulada_;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QPrinterInfo>
 #include <QString>
-#include <cstdlib>
 #include <filesystem>
 
 #include "plataforma/memoria/impressora_texto.h"
@@ -13,22 +12,9 @@
 
 namespace zelvo::plataforma {
 
-namespace {
-
-bool termina_em_pdf(const std::string& nome) {
-    if (nome.size() < 4) return false;
-    std::string fim = nome.substr(nome.size() - 4);
-    for (char& c : fim) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    return fim == ".pdf";
-}
-
-}  // namespace
-
 DestinoImpressao destino_impressao(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao) {
     using Tipo = DestinoImpressao::Tipo;
-    const char* variavel = std::getenv("ZELVO_IMPRESSORA");
-    const std::string escolha = variavel ? variavel : "";
-    if (!escolha.empty()) return {termina_em_pdf(escolha) ? Tipo::Pdf : Tipo::Texto, escolha};
+    if (DestinoImpressao escolhido = impressora_escolhida(); escolhido.tipo != Tipo::Nenhum) return escolhido;
     if (sem_escolha == SemEscolha::Nenhuma) return {};
     if (!QPrinterInfo::defaultPrinter().isNull()) return {Tipo::Impressora, {}};
     return {Tipo::PdfSemImpressora, arquivo_pdf_padrao.empty() ? arquivo_pdf_sem_impressora() : arquivo_pdf_padrao};

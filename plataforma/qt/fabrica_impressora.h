@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plataforma/impressora.h"
+#include "plataforma/impressora_escolhida.h"
 
 namespace zelvo::plataforma {
 
@@ -14,20 +15,9 @@ enum class SemEscolha {
     PadraoOuPdf  // the execution window: the system's default printer, else a PDF file
 };
 
-// Where printed pages go. ZELVO_IMPRESSORA=FILE.pdf: that PDF file; any other non-empty value: a
-// text file. Unset or empty: as `sem_escolha` says; the PDF of a window without a printer is
-// `arquivo_pdf_padrao`, or when that is empty the one of arquivo_pdf_sem_impressora().
-struct DestinoImpressao {
-    enum class Tipo {
-        Nenhum,           // no printer (the statements report 69)
-        Impressora,       // the system's default printer
-        Pdf,              // the PDF file ZELVO_IMPRESSORA names
-        Texto,            // the text file ZELVO_IMPRESSORA names
-        PdfSemImpressora  // the system has no printer: a PDF file the student is told about
-    };
-    Tipo tipo = Tipo::Nenhum;
-    std::string arquivo;
-};
+// Where printed pages go: ZELVO_IMPRESSORA's choice (impressora_escolhida()); without one, as
+// `sem_escolha` says. The PDF of a window without a printer is `arquivo_pdf_padrao`, or when that
+// is empty the one of arquivo_pdf_sem_impressora().
 DestinoImpressao destino_impressao(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao = {});
 
 // The printer of destino_impressao (null for Nenhum): a PDF is drawn by Qt, offscreen when there

@@ -2,7 +2,7 @@
 # A FIFO, a device or a program with characters Windows-1252 cannot hold, given to zelvo-exec
 # (run and --estruturar) and to zelvo --executar: refused at once with the reason on standard
 # error and exit status 2, never waited on.
-# Usage: programa_recusado.sh ZELVO_EXEC ZELVO WORK_DIR
+# Usage: programa_recusado.sh ZELVO_EXEC ZELVO WORK_DIR (ZELVO empty: a build without zelvo)
 set -u
 exec_bin=$1
 zelvo_bin=$2
@@ -34,6 +34,7 @@ confere "exec --estruturar seta" "linha 2, coluna 10: U+2192" "$exec_bin" --estr
 
 # zelvo --executar also shows a message box, which nobody answers here: the message must reach
 # standard error before it, and nothing may hang before that. The options come in any order.
+[ -n "$zelvo_bin" ] || { [ "$falhas" -eq 0 ] && echo "ok"; exit "$falhas"; }
 for chamada in "--executar fifo.alg" "--executar seta.alg" "--executar falta.alg" "--executar --passo falta.alg" \
     "--passo --executar falta.alg" "falta.alg --executar --passo"; do
     argumentos=()

@@ -1,11 +1,14 @@
 # Installs the build into a scratch prefix, as `cmake --install --prefix` would for a school's
 # machines, and checks what lands there: the programs in bin/, the help documents and the
 # example programs in share/zelvo, the desktop entries (valid), icons, the .alg MIME type and the
-# HXP board's udev rule. Then it runs what was installed: zelvo-exec on an installed example,
-# and zelvo offscreen (its editor starts; it finds its help and examples in share/zelvo).
+# HXP board's udev rule, zelvo-exec's Qt module (MODULO_QT, when built). Then it runs what was
+# installed: zelvo-exec on an installed example (with --png too when it has its module), and
+# zelvo offscreen when it is built (its editor starts; it finds its help and examples in
+# share/zelvo).
 # Usage: cmake -DCONSTRUCAO=<build dir> -DPREFIXO=<scratch dir> -DFONTE=<source dir>
-#        -DPROGRAMAS=<programs built, comma-separated> [-DVALIDA_DESKTOP=<desktop-file-validate>]
-#        [-DATUALIZA_MIME=<update-mime-database>] -P instalacao.cmake
+#        -DPROGRAMAS=<programs built, comma-separated> [-DMODULO_QT=<its path in the prefix>]
+#        [-DVALIDA_DESKTOP=<desktop-file-validate>] [-DATUALIZA_MIME=<update-mime-database>]
+#        -P instalacao.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" PROGRAMAS "${PROGRAMAS}")
 list(REMOVE_ITEM PROGRAMAS "")
@@ -38,7 +41,7 @@ foreach(_programa IN LISTS PROGRAMAS)
       "share/icons/hicolor/scalable/apps/${_programa}.svg")
   endif()
 endforeach()
-list(APPEND _esperados "share/mime/packages/zelvo.xml" "lib/udev/rules.d/70-zelvo-hxp.rules")
+list(APPEND _esperados "share/mime/packages/zelvo.xml" "lib/udev/rules.d/70-zelvo-hxp.rules" ${MODULO_QT})
 set(_faltam "")
 foreach(_arquivo IN LISTS _esperados)
   if(NOT EXISTS "${PREFIXO}/${_arquivo}")
@@ -48,11 +51,9 @@ endforeach()
 if(_faltam)
   message(FATAL_ERROR "faltam na instalação: ${_faltam}")
 endif()
-foreach(_programa zelvo zelvo-exec)
-  if(NOT _programa IN_LIST PROGRAMAS)
-    message(FATAL_ERROR "o programa ${_programa} não foi construído")
-  endif()
-endforeach()
+if(NOT "zelvo-exec" IN_LIST PROGRAMAS OR (MODULO_QT AND NOT "zelvo" IN_LIST PROGRAMAS))
+  message(FATAL_ERROR "os programas construídos não são os esperados: ${PROGRAMAS}")
+endif()
 
 # The desktop entries pass the freedesktop checks; the MIME type maps *.alg to text/x-zelvo.
 if(VALIDA_DESKTOP)
@@ -77,6 +78,20 @@ execute_process(COMMAND "${PREFIXO}/bin/zelvo-exec" "${PREFIXO}/share/zelvo/exem
 file(READ "${FONTE}/tests/exemplos/1grau.saida" _esperada)
 if(NOT _status EQUAL 0 OR NOT _tela STREQUAL _esperada OR NOT _erro STREQUAL "")
   message(FATAL_ERROR "zelvo-exec instalado em 1grau.alg: saída ${_status}\n${_erro}\n${_tela}")
+endif()
+
+# The installed runner finds its Qt module in the prefix (the build tree's is not beside it).
+if(MODULO_QT)
+  file(REMOVE "${PREFIXO}/1grau.png")
+  execute_process(COMMAND "${PREFIXO}/bin/zelvo-exec" --png "${PREFIXO}/1grau.png" "${PREFIXO}/share/zelvo/exemplos/1grau.alg"
+    INPUT_FILE "${FONTE}/tests/exemplos/1grau.entrada" RESULT_VARIABLE _status OUTPUT_VARIABLE _tela
+    ERROR_VARIABLE _erro)
+  if(NOT _status EQUAL 0 OR NOT _tela STREQUAL _esperada OR NOT _erro STREQUAL "" OR NOT EXISTS "${PREFIXO}/1grau.png")
+    message(FATAL_ERROR "zelvo-exec --png instalado em 1grau.alg: saída ${_status}\n${_erro}\n${_tela}")
+  endif()
+endif()
+if(NOT "zelvo" IN_LIST PROGRAMAS)
+  return()
 endif()
 
 # The installed editor finds its data in share/zelvo (not in the build or source tree), and

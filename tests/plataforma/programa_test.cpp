@@ -78,6 +78,9 @@ TEST_F(LeProgramaTest, CodificacoesEFinsDeLinha) {
         {"bom_ascii", "\xEF\xBB\xBFROTINA\r\nFIMROTINA\r\n", "ROTINA\r\nFIMROTINA\r\n"},
         {"bom_utf8", "\xEF\xBB\xBF" "escreva \"\xC3\xA9\"\n", "escreva \"\xE9\"\r\n"},
         {"vazio", "", ""},
+        // Every CR, LF and CR LF is one line end, however they follow each other.
+        {"fins", "a\r\r\nb\n\rc\r", "a\r\n\r\nb\r\n\r\nc\r\n"},
+        {"so_fins", "\n\n", "\r\n\r\n"},
     };
     for (const Caso& caso : casos) {
         const ProgramaLido lido = le_programa(grava(std::string(caso.nome) + ".alg", caso.bytes));

@@ -18,12 +18,14 @@
 #                 (ZELVO_HID_REGISTRO)
 #   Without them the board variables are unset: no serial port is chosen, the real HID layer.
 #
+# With SEM_FIGURA=ON (a build without Qt, whose zelvo-exec has no --png) NOME.png is not checked.
+#
 # With ESPERADOS given, the side files are read from that folder instead of the program's.
 # With TRABALHO given, the program's folder is copied there first and the copy is run, so that
 # files the program writes never land in the source tree.
 #
 # Usage: cmake -DEXEC=/path/zelvo-exec -DPROGRAMA=/path/NOME.alg [-DTRABALHO=/scratch/dir]
-#        [-DESPERADOS=/side/files/dir] [-DCOMPARE=/path/compare] -P roda_programa.cmake
+#        [-DESPERADOS=/side/files/dir] [-DCOMPARE=/path/compare] [-DSEM_FIGURA=ON] -P roda_programa.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED EXEC OR NOT DEFINED PROGRAMA)
@@ -115,7 +117,7 @@ endif()
 
 set(_figura "")
 set(_opcao_figura "")
-if(EXISTS "${_base}.png")
+if(EXISTS "${_base}.png" AND NOT SEM_FIGURA)
   if(NOT DEFINED COMPARE)
     message(FATAL_ERROR "${_base}.png precisa do compare do ImageMagick (-DCOMPARE=...)")
   endif()
