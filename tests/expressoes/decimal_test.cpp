@@ -554,6 +554,8 @@ TEST(Conversoes15, AgreeWithEachOther) {
     }
 }
 
+__extension__ typedef unsigned __int128 uint128;
+
 // Whole numbers take short cuts into and out of doubles and through sums; values on both sides
 // of each cut's edge (1e15 and 2^53 for doubles, 2^96 for sums) must come out as the general
 // path gives them.
@@ -579,19 +581,19 @@ TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
         std::from_chars(t.data(), t.data() + t.size(), lido);
         EXPECT_EQ(D(t).para_double(), lido) << t;
     }
-    const __int128 limite96 = static_cast<__int128>(1) << 96;
+    const int128 limite96 = static_cast<int128>(1) << 96;
     for (int i = 0; i < 20000; ++i) {
-        const __int128 a = static_cast<__int128>(g() >> (g() % 64)) << (g() % 32), b = limite96 - 1 - a;
-        const __int128 x = g() & 1 ? -a : a, y = (g() & 1 ? -b : b) + static_cast<__int128>(g() % 3) - 1;
+        const int128 a = static_cast<int128>(g() >> (g() % 64)) << (g() % 32), b = limite96 - 1 - a;
+        const int128 x = g() & 1 ? -a : a, y = (g() & 1 ? -b : b) + static_cast<int128>(g() % 3) - 1;
         if (y >= limite96 || y <= -limite96) continue;
-        auto de = [](__int128 v) {
+        auto de = [](int128 v) {
             std::string t;
             const bool neg = v < 0;
-            unsigned __int128 m = neg ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+            uint128 m = neg ? -static_cast<uint128>(v) : static_cast<uint128>(v);
             do t.insert(t.begin(), static_cast<char>('0' + static_cast<int>(m % 10))); while ((m /= 10) != 0);
             return D((neg ? "-" : "") + t);
         };
-        const __int128 soma = x + y;
+        const int128 soma = x + y;
         const auto r = de(x).soma(de(y));
         if (soma >= limite96 || soma <= -limite96) ASSERT_FALSE(r.has_value());
         else ASSERT_EQ(texto(r), de(soma).texto());
