@@ -30,6 +30,8 @@ std::string sem_indice(const std::string& nome) {
 
 // A character variable named as a function argument (not found or numeric: 35 with the name).
 const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& nome) {
+    if (const int slot = nome.slot_caractere(contexto.variaveis))
+        return contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
     const Localizacao local = nome.localiza(contexto, erro::nao_caractere);
     if (local.tipo != tipo_caractere) falha(erro::nao_caractere, sem_indice(nome.nome()));
     return valor_texto(contexto, local);
@@ -59,6 +61,8 @@ void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::stri
 // (not found or not numeric: 35 with the text as written).
 Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal) {
     if (literal) return *literal;
+    if (const int slot = texto.slot_numerico(contexto.variaveis))
+        return contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
     const std::string& t = texto.nome();
     if (!t.empty() && eh_digito(t[0])) return Xdec(t);
     Localizacao local;
@@ -90,21 +94,26 @@ void funcao_parte(Contexto& contexto, const Localizacao& alvo, const FormaAtribu
 void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     if (alvo.tipo == tipo_numerico) falha(erro::nao_caractere, forma.alvo);
     if (forma.pecas.size() > 10) falha(erro::excesso_parametros);
-    std::string resultado;
-    for (const PecaConcatenacao& peca : forma.pecas) {
+    // Every piece is found first (its failures in order), then the text is put together once.
+    const std::string* textos[10];
+    std::size_t tamanho = 0;
+    for (std::size_t i = 0; i < forma.pecas.size(); ++i) {
+        const PecaConcatenacao& peca = forma.pecas[i];
         if (peca.erro) falha(peca.erro);
         if (peca.literal) {
-            resultado += peca.texto;
-            continue;
+            textos[i] = &peca.texto;
+        } else if (const int slot = peca.nome.slot_caractere(contexto.variaveis)) {
+            textos[i] = &contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
+        } else {
+            const Localizacao local = peca.nome.localiza(contexto, erro::nao_caractere);
+            if (local.tipo != tipo_caractere) falha(erro::nao_caractere, peca.nome.nome());
+            textos[i] = &valor_texto(contexto, local);
         }
-        if (const int slot = peca.nome.slot_caractere(contexto.variaveis)) {
-            resultado += contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
-            continue;
-        }
-        const Localizacao local = peca.nome.localiza(contexto, erro::nao_caractere);
-        if (local.tipo != tipo_caractere) falha(erro::nao_caractere, peca.nome.nome());
-        resultado += valor_texto(contexto, local);
+        tamanho += textos[i]->size();
     }
+    std::string resultado;
+    resultado.reserve(tamanho);
+    for (std::size_t i = 0; i < forma.pecas.size(); ++i) resultado += *textos[i];
     armazena_texto(contexto, alvo, std::move(resultado));
 }
 

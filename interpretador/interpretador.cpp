@@ -301,7 +301,7 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
         if (em_seja) --e_.linha_atual;
         const auto& lugar = por_linha_.decodificadas[static_cast<std::size_t>(e_.linha_atual)];
         const Decodificada& d = lugar && !em_seja ? *lugar : decodifica(e_.linha_atual, em_seja);
-        if (para_no_passo(em_seja)) return;
+        if ((carga_.passo_a_passo || !por_linha_.parada.empty()) && para_no_passo(em_seja)) return;
 
         bool passo_final = true;
         despacha(d, passo_final);
