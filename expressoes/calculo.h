@@ -102,6 +102,7 @@ double ProgramaCalculo::roda(Valor&& valor, double* pilha) const {
             topo[-1] = finito(std::pow(a, b));
             break;
         }
+        default: __builtin_unreachable();  // every instruction is one of the above
         }
     }
     return pilha[0] == 0 ? 0.0 : pilha[0];  // no negative zero
