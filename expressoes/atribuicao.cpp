@@ -22,18 +22,18 @@ void exige_tipo(const Localizacao& alvo, int tipo, erro::Codigo codigo) {
     if (alvo.tipo != tipo) falha(codigo);
 }
 
-// Argument of a function form: from after the first "(" to before the last character.
-std::string argumento_funcao(const std::string& direita) {
-    if (direita.find(')') == std::string::npos) falha(erro::expressao_errada);
-    const auto abre = direita.find('(');
-    if (abre == std::string::npos || abre + 1 > direita.size() - 1) return {};
-    return std::string(apara(std::string_view(direita).substr(abre + 1, direita.size() - 1 - (abre + 1))));
+// A name as the lookup leaves it: shortened before its index when it carries one in brackets.
+std::string sem_indice(const std::string& nome) {
+    const auto abre = nome.find('[');
+    return abre != std::string::npos && nome.find(']') != std::string::npos ? nome.substr(0, abre) : nome;
 }
 
 // A character variable named as a function argument (not found or numeric: 35 with the name).
-const std::string& texto_do_argumento(Contexto& contexto, std::string nome) {
-    const Localizacao local = localiza_variavel(contexto, nome);
-    if (local.tipo != tipo_caractere) falha(erro::nao_caractere, nome);
+const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& nome) {
+    if (const int slot = nome.slot_caractere(contexto.variaveis))
+        return contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
+    const Localizacao local = nome.localiza(contexto, erro::nao_caractere);
+    if (local.tipo != tipo_caractere) falha(erro::nao_caractere, sem_indice(nome.nome()));
     return valor_texto(contexto, local);
 }
 
@@ -57,35 +57,34 @@ void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::stri
     armazena_numero(contexto, alvo, Decimal::de_inteiro(valor));
 }
 
-void funcao_parte(Contexto& contexto, const Localizacao& alvo, const std::string& direita) {
+// A start or length of PARTE: a number when it begins with a digit, else a numeric variable
+// (not found or not numeric: 35 with the text as written).
+Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal) {
+    if (literal) return *literal;
+    if (const int slot = texto.slot_numerico(contexto.variaveis))
+        return contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
+    const std::string& t = texto.nome();
+    if (!t.empty() && eh_digito(t[0])) return Xdec(t);
+    Localizacao local;
+    try {
+        local = texto.localiza(contexto, erro::nao_caractere);
+    } catch (const ErroExecucao& e) {
+        if (e.codigo == erro::nao_caractere) falha(erro::nao_caractere, t);
+        throw;
+    }
+    if (local.tipo != tipo_numerico) falha(erro::nao_caractere, t);
+    return valor_numerico(contexto, local);
+}
+
+void funcao_parte(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
-    const std::string argumento = argumento_funcao(direita);
-    const auto virgula1 = argumento.find(',');
-    if (virgula1 == std::string::npos) falha(erro::falta_virgula);
-    const std::string texto = argumento.substr(0, virgula1);
-    const std::string resto = argumento.substr(virgula1 + 1);
-    const auto virgula2 = resto.find(',');
-    if (virgula2 == std::string::npos) falha(erro::falta_virgula);
-    const std::string texto_inicio(apara(std::string_view(resto).substr(0, virgula2)));
-    const std::string texto_tamanho(apara(std::string_view(resto).substr(virgula2 + 1)));
-    auto numero = [&](const std::string& t) {
-        if (!t.empty() && eh_digito(t[0])) return Xdec(t);
-        std::string nome = t;
-        Localizacao local;
-        try {
-            local = localiza_variavel(contexto, nome);
-        } catch (const ErroExecucao& e) {
-            if (e.codigo == erro::nao_caractere) falha(erro::nao_caractere, t);
-            throw;
-        }
-        if (local.tipo != tipo_numerico) falha(erro::nao_caractere, t);
-        return valor_numerico(contexto, local);
-    };
-    const Decimal inicio = numero(texto_inicio);
-    const auto quantos = numero(texto_tamanho).inteiro32_par();
+    if (!forma.tem_fecha) falha(erro::expressao_errada);
+    if (forma.virgulas_parte < 2) falha(erro::falta_virgula);
+    const Decimal inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal);
+    const auto quantos = numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal).inteiro32_par();
     if (!quantos) falha(erro::run_time);
     if (inicio < Decimal::de_inteiro(1) || *quantos < 1) falha(erro::parametro_fora_de_faixa);
-    const std::string& t = texto_do_argumento(contexto, texto);
+    const std::string& t = texto_do_argumento(contexto, forma.argumento);
     // The start is a position: its fraction goes as a position conversion would take it.
     const auto i = inicio.inteiro32_par();
     if (!i || static_cast<long long>(*i) + *quantos > static_cast<long long>(t.size()) + 1) falha(erro::parametro_fora_de_faixa);
@@ -95,17 +94,26 @@ void funcao_parte(Contexto& contexto, const Localizacao& alvo, const std::string
 void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     if (alvo.tipo == tipo_numerico) falha(erro::nao_caractere, forma.alvo);
     if (forma.pecas.size() > 10) falha(erro::excesso_parametros);
-    std::string resultado;
-    for (const PecaConcatenacao& peca : forma.pecas) {
+    // Every piece is found first (its failures in order), then the text is put together once.
+    const std::string* textos[10];
+    std::size_t tamanho = 0;
+    for (std::size_t i = 0; i < forma.pecas.size(); ++i) {
+        const PecaConcatenacao& peca = forma.pecas[i];
         if (peca.erro) falha(peca.erro);
         if (peca.literal) {
-            resultado += peca.texto;
-            continue;
+            textos[i] = &peca.texto;
+        } else if (const int slot = peca.nome.slot_caractere(contexto.variaveis)) {
+            textos[i] = &contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
+        } else {
+            const Localizacao local = peca.nome.localiza(contexto, erro::nao_caractere);
+            if (local.tipo != tipo_caractere) falha(erro::nao_caractere, peca.nome.nome());
+            textos[i] = &valor_texto(contexto, local);
         }
-        const Localizacao local = peca.nome.localiza(contexto, erro::nao_caractere);
-        if (local.tipo != tipo_caractere) falha(erro::nao_caractere, peca.nome.nome());
-        resultado += valor_texto(contexto, local);
+        tamanho += textos[i]->size();
     }
+    std::string resultado;
+    resultado.reserve(tamanho);
+    for (std::size_t i = 0; i < forma.pecas.size(); ++i) resultado += *textos[i];
     armazena_texto(contexto, alvo, std::move(resultado));
 }
 
@@ -128,6 +136,66 @@ std::vector<PecaConcatenacao> pecas_de(const std::string& direita) {
     return pecas;
 }
 
+// Which form a right-hand side takes, tested in this order.
+FormaAtribuicao::Forma forma_da_direita(const std::string& d) {
+    using F = FormaAtribuicao::Forma;
+    if (inicio_e(d, "PME_")) return F::Pme;
+    if (inicio_e(d, "ANALOGICA") || inicio_e(d, "ANALÓGICA"_cp)) return F::Analogica;
+    if (inicio_e(d, "DIGITAL")) return F::Digital;
+    if (inicio_e(d, "ESTADO_USB")) return F::EstadoUsb;
+    if (inicio_e(d, "HOJE()")) return F::Hoje;
+    if (inicio_e(d, "RANDOMICO(")) return F::Randomico;
+    if (inicio_e(d, "PARTE(")) return F::Parte;
+    if (inicio_e(d, "TAMANHO(")) return F::Tamanho;
+    if (inicio_e(d, "VALOR(")) return F::Valor;
+    if (inicio_e(d, "TEXTO(")) return F::Texto;
+    if (contem(d, "&")) return F::Concatenacao;
+    if (tem_operador(d, false)) return F::Expressao;
+    if (d == "FTECLA") return F::Ftecla;
+    if (eh_digito(d[0])) return F::Numero;
+    if (d[0] == '"') return F::Literal;
+    return F::Copia;
+}
+
+// A number written in a statement, converted once; nothing when it is no number or does not
+// convert (the statement then converts it, and fails, when it runs).
+std::optional<Decimal> literal(const std::string& texto) {
+    if (texto.empty() || !eh_digito(texto[0])) return std::nullopt;
+    try {
+        return Xdec(texto);
+    } catch (const ErroExecucao&) {
+        return std::nullopt;
+    }
+}
+
+// The argument of a function form: from after the first "(" to before the last character.
+void prepara_argumento(FormaAtribuicao& r) {
+    const std::string& d = r.direita;
+    r.tem_fecha = d.find(')') != std::string::npos;
+    if (!r.tem_fecha) return;
+    const auto abre = d.find('(');
+    std::string argumento;
+    if (abre != std::string::npos && abre + 1 <= d.size() - 1)
+        argumento = std::string(apara(std::string_view(d).substr(abre + 1, d.size() - 1 - (abre + 1))));
+    if (r.forma != FormaAtribuicao::Forma::Parte) {
+        r.argumento = NomeVariavel(std::move(argumento));
+        return;
+    }
+    // PARTE(t, i, n): t as written before the first comma, i and n trimmed.
+    const auto virgula1 = argumento.find(',');
+    if (virgula1 == std::string::npos) return;
+    r.virgulas_parte = 1;
+    const std::string_view resto = std::string_view(argumento).substr(virgula1 + 1);
+    const auto virgula2 = resto.find(',');
+    if (virgula2 == std::string_view::npos) return;
+    r.virgulas_parte = 2;
+    r.argumento = NomeVariavel(argumento.substr(0, virgula1));
+    r.parte_inicio = NomeVariavel(std::string(apara(resto.substr(0, virgula2))));
+    r.parte_tamanho = NomeVariavel(std::string(apara(resto.substr(virgula2 + 1))));
+    r.inicio_literal = literal(r.parte_inicio.nome());
+    r.tamanho_literal = literal(r.parte_tamanho.nome());
+}
+
 }  // namespace
 
 FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando) {
@@ -142,43 +210,57 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
         return r;
     }
     const std::string& d = r.direita;
-    if (inicio_e(d, "PME_")) r.forma = F::Pme;
-    else if (inicio_e(d, "ANALOGICA") || inicio_e(d, "ANALÓGICA"_cp)) r.forma = F::Analogica;
-    else if (inicio_e(d, "DIGITAL")) r.forma = F::Digital;
-    else if (inicio_e(d, "ESTADO_USB")) r.forma = F::EstadoUsb;
-    else if (inicio_e(d, "HOJE()")) r.forma = F::Hoje;
-    else if (inicio_e(d, "RANDOMICO(")) r.forma = F::Randomico;
-    else if (inicio_e(d, "PARTE(")) r.forma = F::Parte;
-    else if (inicio_e(d, "TAMANHO(")) r.forma = F::Tamanho;
-    else if (inicio_e(d, "VALOR(")) r.forma = F::Valor;
-    else if (inicio_e(d, "TEXTO(")) r.forma = F::Texto;
-    else if (contem(d, "&")) {
-        r.forma = F::Concatenacao;
-        r.pecas = pecas_de(d);
+    r.forma = forma_da_direita(d);
+    switch (r.forma) {
+    case F::Randomico: case F::Parte: case F::Tamanho: case F::Valor: case F::Texto: prepara_argumento(r); break;
+    case F::Concatenacao: r.pecas = pecas_de(d); break;
+    case F::Expressao: r.expressao = &contexto.compilada(d); break;
+    case F::Copia: r.fonte = NomeVariavel(d); break;
+    default: break;
     }
-    else if (tem_operador(d, false)) {
-        r.forma = F::Expressao;
-        r.expressao = &contexto.compilada(d);
-    } else if (d == "FTECLA") r.forma = F::Ftecla;
-    else if (eh_digito(d[0])) r.forma = F::Numero;
-    else if (d[0] == '"') r.forma = F::Literal;
-    else r.forma = F::Copia;
     return r;
 }
 
-std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma) {
+namespace {
+
+// The board readings: PME_xx, ANALOGICA n, DIGITAL n and ESTADO_USB.
+void atribui_leitura(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
-    if (forma.erro) falha(forma.erro);
-    const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
     const std::string& d = forma.direita;
     switch (forma.forma) {
     case F::Pme: armazena_pme(contexto, alvo, d); break;
     case F::Analogica: armazena_entrada_hxp(contexto, alvo, d, 9, 3, true, erro::entrada_analogica_invalida); break;
     case F::Digital: armazena_entrada_hxp(contexto, alvo, d, 7, 4, false, erro::entrada_digital_invalida); break;
-    case F::EstadoUsb:
+    default:
         exige_tipo(alvo, tipo_numerico, erro::expressao_invalida_caractere);
         armazena_numero(contexto, alvo, Decimal::de_inteiro(contexto.placas ? contexto.placas->estado_usb() : 0));
         break;
+    }
+}
+
+void funcao_randomico(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
+    exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
+    if (!forma.tem_fecha) falha(erro::expressao_errada);
+    const std::string& argumento = forma.argumento.nome();
+    if (argumento.empty()) falha(erro::faltam_parametros);
+    Decimal n;
+    if (static_cast<unsigned char>(argumento[0]) <= 64) {
+        n = visao_numerica(argumento);
+    } else {
+        const Localizacao local = forma.argumento.localiza(contexto, erro::nao_numerica);
+        if (local.tipo != tipo_numerico) falha(erro::nao_numerica, argumento);
+        n = valor_numerico(contexto, local);
+    }
+    const double r = contexto.gerador ? contexto.gerador->proximo() : 0.0;
+    const auto valor = Decimal::de_double15(std::floor(r * n.para_double() + 1));
+    if (!valor) falha(erro::run_time);
+    armazena_numero(contexto, alvo, *valor);
+}
+
+// HOJE(), RANDOMICO(n), PARTE(t, i, n), TAMANHO(t), VALOR(t) and TEXTO(x).
+void atribui_funcao(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
+    using F = FormaAtribuicao::Forma;
+    switch (forma.forma) {
     case F::Hoje: {
         exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
         const plataforma::Data hoje = contexto.hospedeiro ? contexto.hospedeiro->hoje() : plataforma::Data{};
@@ -187,50 +269,41 @@ std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& fo
         armazena_texto(contexto, alvo, texto);
         break;
     }
-    case F::Randomico: {
-        exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
-        const std::string argumento = argumento_funcao(d);
-        if (argumento.empty()) falha(erro::faltam_parametros);
-        Decimal n;
-        if (static_cast<unsigned char>(argumento[0]) <= 64) {
-            n = visao_numerica(argumento);
-        } else {
-            const Localizacao local = localiza_ou(contexto, argumento, erro::nao_numerica);
-            if (local.tipo != tipo_numerico) falha(erro::nao_numerica, argumento);
-            n = valor_numerico(contexto, local);
-        }
-        const double r = contexto.gerador ? contexto.gerador->proximo() : 0.0;
-        const auto valor = Decimal::de_double15(std::floor(r * n.para_double() + 1));
-        if (!valor) falha(erro::run_time);
-        armazena_numero(contexto, alvo, *valor);
-        break;
-    }
-    case F::Parte: funcao_parte(contexto, alvo, d); break;
+    case F::Randomico: funcao_randomico(contexto, alvo, forma); break;
+    case F::Parte: funcao_parte(contexto, alvo, forma); break;
     case F::Tamanho: {
         exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
-        const std::size_t n = texto_do_argumento(contexto, argumento_funcao(d)).size();
+        if (!forma.tem_fecha) falha(erro::expressao_errada);
+        const std::size_t n = texto_do_argumento(contexto, forma.argumento).size();
         armazena_numero(contexto, alvo, Decimal::de_inteiro(static_cast<std::int64_t>(n)));
         break;
     }
-    case F::Valor: {
+    case F::Valor:
         exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
-        armazena_numero(contexto, alvo, Xdec(texto_do_argumento(contexto, argumento_funcao(d))));
+        if (!forma.tem_fecha) falha(erro::expressao_errada);
+        armazena_numero(contexto, alvo, Xdec(texto_do_argumento(contexto, forma.argumento)));
         break;
-    }
-    case F::Texto: {
+    default: {
         exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
-        std::string nome = argumento_funcao(d);
-        const Localizacao local = localiza_variavel(contexto, nome);
-        if (local.tipo != tipo_numerico) falha(erro::nao_caractere, nome);
+        if (!forma.tem_fecha) falha(erro::expressao_errada);
+        const Localizacao local = forma.argumento.localiza(contexto, erro::nao_caractere);
+        if (local.tipo != tipo_numerico) falha(erro::nao_caractere, sem_indice(forma.argumento.nome()));
         armazena_texto(contexto, alvo, valor_numerico(contexto, local).texto_aparado());
         break;
     }
+    }
+}
+
+// A concatenation, an expression, a number or text literal, or a copy of another variable.
+void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
+    using F = FormaAtribuicao::Forma;
+    const std::string& d = forma.direita;
+    switch (forma.forma) {
     case F::Concatenacao: concatena(contexto, alvo, forma); break;
     case F::Expressao:
         exige_tipo(alvo, tipo_numerico, erro::expressao_invalida_caractere);
         armazena_numero(contexto, alvo, forma.expressao->avalia(contexto));
         break;
-    case F::Ftecla: return alvo;
     case F::Numero:
         for (char c : d)
             if (!(eh_digito(c) || c == '.')) falha(erro::expressao_invalida);
@@ -244,13 +317,38 @@ std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& fo
         armazena_texto(contexto, alvo, d.substr(1, fecha - 1));
         break;
     }
-    case F::Copia: {
-        const Localizacao fonte = localiza_ou(contexto, d, erro::nao_declarada);
+    default: {
+        const Localizacao fonte = forma.fonte.localiza(contexto, erro::nao_declarada);
         if (fonte.tipo != alvo.tipo) falha(erro::tipos_diferentes);
         if (alvo.tipo == tipo_numerico) armazena_numero(contexto, alvo, valor_numerico(contexto, fonte));
         else armazena_texto(contexto, alvo, valor_texto(contexto, fonte));
         break;
     }
+    }
+}
+
+}  // namespace
+
+std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma) {
+    using F = FormaAtribuicao::Forma;
+    if (forma.erro) falha(forma.erro);
+    if (forma.forma == F::Expressao) {
+        // A numeric scalar already found: the value goes straight into its cell.
+        if (const int slot = forma.nome_alvo.slot_numerico(contexto.variaveis)) {
+            contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)] = forma.expressao->avalia(contexto);
+            return std::nullopt;
+        }
+    }
+    const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
+    switch (forma.forma) {
+    case F::Pme: case F::Analogica: case F::Digital: case F::EstadoUsb:
+        atribui_leitura(contexto, alvo, forma);
+        break;
+    case F::Hoje: case F::Randomico: case F::Parte: case F::Tamanho: case F::Valor: case F::Texto:
+        atribui_funcao(contexto, alvo, forma);
+        break;
+    case F::Ftecla: return alvo;
+    default: atribui_valor(contexto, alvo, forma); break;
     }
     return std::nullopt;
 }

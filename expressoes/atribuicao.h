@@ -34,6 +34,14 @@ struct FormaAtribuicao {
     Forma forma = Forma::Copia;
     ExpressaoCompilada* expressao = nullptr;
     std::vector<PecaConcatenacao> pecas;
+    // A function form's argument text; for PARTE its three parts (empty names when a comma is
+    // missing: the statement then reports 13).
+    bool tem_fecha = false;  // the right-hand side holds a ")" (else 52)
+    NomeVariavel argumento;
+    int virgulas_parte = 0;
+    NomeVariavel parte_inicio, parte_tamanho;
+    std::optional<Decimal> inicio_literal, tamanho_literal;  // PARTE's numbers written as such
+    NomeVariavel fonte;  // the variable a copy reads
 };
 
 FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando);

@@ -273,6 +273,23 @@ int grupo_marcado(std::string_view operando) {
 
 struct Recusa {};
 
+// Scratch doubles of one evaluation: on the stack for the usual handful, on the heap beyond.
+class Valores {
+public:
+    explicit Valores(std::size_t n) { reserva(n); }
+    void reserva(std::size_t n) {
+        if (n > std::size(fixos_) && n > grandes_.size()) grandes_.resize(n);
+        dados_ = n > std::size(fixos_) ? grandes_.data() : fixos_;
+    }
+    double* dados() { return dados_; }
+    double& operator[](std::size_t i) { return dados_[i]; }
+
+private:
+    double fixos_[ProgramaCalculo::pilha_fixa];
+    std::vector<double> grandes_;
+    double* dados_ = fixos_;
+};
+
 }  // namespace
 
 Decimal avaliacao_referencia(Contexto& contexto, std::string_view texto) {
@@ -328,52 +345,7 @@ bool ExpressaoCompilada::compila() {
         if (inicio > 0 && !eh_operador(t[inicio - 1])) return false;
         if (fecha + 1 < t.size() && (t[fecha + 1] == '(' || (!eh_operador(t[fecha + 1]) && t[fecha + 1] != ')')))
             return false;
-
-        Grupo g;
-        g.funcao = funcao;
-        const std::string texto_grupo = limpa_sinais("(" + t.substr(abre + 1, fecha - abre - 1) + ")");
-        auto converte = [&](const std::string& op, std::vector<PecaCalculo>& reversa) {
-            if (op.empty()) throw Recusa{};
-            auto valor = [&](Operando o) {
-                g.operandos.push_back(std::move(o));
-                return PecaCalculo{false, 0, 0, static_cast<int>(g.operandos.size()) - 1};
-            };
-            const char c = op[0];
-            if (const int k = grupo_marcado(op); k >= 0) {
-                Operando o;
-                o.tipo = Operando::Tipo::Grupo;
-                o.grupo = k;
-                reversa.push_back(valor(std::move(o)));
-                return;
-            }
-            if (op.find(marca_grupo) != std::string::npos) {
-                const int k = op[0] == '-' ? grupo_marcado(std::string_view(op).substr(1)) : -1;
-                if (k < 0) throw Recusa{};
-                Operando o;
-                o.tipo = Operando::Tipo::Grupo;
-                o.grupo = k;
-                reversa.push_back(valor(std::move(o)));
-                reversa.push_back(sinal_menos());
-                return;
-            }
-            if (eh_digito(c) || c == '.' || c == '-') {
-                if (!so_caracteres_de_literal(op)) throw Recusa{};
-                const Decimal d = Xdec(op);
-                reversa.push_back(numero(d.negativo() ? d.negado().para_double() : d.para_double()));
-                if (d.negativo()) reversa.push_back(sinal_menos());
-                return;
-            }
-            Operando o;
-            o.tipo = Operando::Tipo::Nome;
-            o.nome = op;
-            reversa.push_back(valor(std::move(o)));
-        };
-        auto [inicio_grupo, pecas] = caminha(texto_grupo, texto_grupo.size() - 1, converte);
-        if (inicio_grupo != 0) return false;
-        auto programa = ProgramaCalculo::compila(pecas);
-        if (!programa) return false;
-        g.programa = std::move(*programa);
-        grupos_.push_back(std::move(g));
+        if (!compila_grupo(t.substr(abre + 1, fecha - abre - 1), funcao)) return false;
 
         const std::string marca = marca_de_grupo(grupos_.size() - 1);
         if (funcao < 0 && abre == 0) {
@@ -385,10 +357,64 @@ bool ExpressaoCompilada::compila() {
     }
 }
 
+bool ExpressaoCompilada::compila_grupo(const std::string& interior, int funcao) {
+    Grupo g;
+    g.funcao = funcao;
+    const std::string texto_grupo = limpa_sinais("(" + interior + ")");
+    auto converte = [&](const std::string& op, std::vector<PecaCalculo>& reversa) {
+        converte_operando(g, op, reversa);
+    };
+    auto [inicio_grupo, pecas] = caminha(texto_grupo, texto_grupo.size() - 1, converte);
+    if (inicio_grupo != 0) return false;
+    auto programa = ProgramaCalculo::compila(pecas);
+    if (!programa) return false;
+    g.programa = std::move(*programa);
+    for (const Operando& o : g.operandos) tem_nomes_ = tem_nomes_ || o.tipo == Operando::Tipo::Nome;
+    grupos_.push_back(std::move(g));
+    return true;
+}
+
+// One operand text of a group: a marked inner group (possibly with a written sign), a literal
+// or a name. Anything else is refused and left to the reference.
+void ExpressaoCompilada::converte_operando(Grupo& g, const std::string& op, std::vector<PecaCalculo>& reversa) {
+    if (op.empty()) throw Recusa{};
+    auto valor = [&](Operando o) {
+        g.operandos.push_back(std::move(o));
+        return PecaCalculo{false, 0, 0, static_cast<int>(g.operandos.size()) - 1};
+    };
+    auto grupo = [&](int k) {
+        Operando o;
+        o.tipo = Operando::Tipo::Grupo;
+        o.grupo = k;
+        reversa.push_back(valor(std::move(o)));
+    };
+    if (const int k = grupo_marcado(op); k >= 0) {
+        grupo(k);
+        return;
+    }
+    if (op.find(marca_grupo) != std::string::npos) {
+        const int k = op[0] == '-' ? grupo_marcado(std::string_view(op).substr(1)) : -1;
+        if (k < 0) throw Recusa{};
+        grupo(k);
+        reversa.push_back(sinal_menos());
+        return;
+    }
+    const char c = op[0];
+    if (eh_digito(c) || c == '.' || c == '-') {
+        if (!so_caracteres_de_literal(op)) throw Recusa{};
+        const Decimal d = Xdec(op);
+        reversa.push_back(numero(d.negativo() ? d.negado().para_double() : d.para_double()));
+        if (d.negativo()) reversa.push_back(sinal_menos());
+        return;
+    }
+    Operando o;
+    o.tipo = Operando::Tipo::Nome;
+    o.nome = op;
+    reversa.push_back(valor(std::move(o)));
+}
+
 double ExpressaoCompilada::valor_do_nome(Contexto& contexto, const Operando& operando) const {
     const TabelaVariaveis& tabela = contexto.variaveis;
-    if (operando.geracao == tabela.geracao && operando.slot > 0)
-        return tabela.valores_numericas[static_cast<std::size_t>(operando.slot)].para_double();
     std::string nome = operando.nome;
     const Localizacao local = localiza_variavel(contexto, nome);
     if (local.tipo != tipo_numerico) falha(erro::nao_caractere, nome);
@@ -399,58 +425,119 @@ double ExpressaoCompilada::valor_do_nome(Contexto& contexto, const Operando& ope
     return local.valor.para_double();
 }
 
-double ExpressaoCompilada::executa(Contexto& contexto) const {
-    constexpr std::size_t capacidade = 16;
-    double resultados_fixos[capacidade];
-    double valores_fixos[capacidade];
-    std::vector<double> resultados_grandes, valores_grandes;
-    double* resultados = resultados_fixos;
-    if (grupos_.size() > capacidade) {
-        resultados_grandes.resize(grupos_.size());
-        resultados = resultados_grandes.data();
+// The value a group's result takes outside it: the last plain group is rounded by its
+// conversion to a decimal (in avalia_compilada); every other one here, and a function's
+// argument and result as the reduction writes them back into the text.
+double ExpressaoCompilada::fecha_grupo(const Grupo& g, double r, bool ultimo) const {
+    if (!ultimo) r = arredonda15(r);
+    if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
+    if (g.funcao < 0) return r;
+    const ResultadoFuncao f = aplica(g.funcao, decimal15(r));
+    if (f.exato) {
+        r = arredonda15(f.decimal.para_double());
+    } else {
+        r = arredonda15(f.real);
+        // Written with an exponent, which the reduction then refuses.
+        if (!(std::fabs(r) < 1e15)) falha(erro::virgula_como_ponto_decimal);
     }
+    if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
+    return r;
+}
+
+double ExpressaoCompilada::executa(Contexto& contexto) const {
+    const TabelaVariaveis& tabela = contexto.variaveis;
+    if (geracao_resolvida_ == tabela.geracao)
+        return grupos_.size() == 1 && grupos_[0].funcao < 0 ? executa_simples(tabela) : executa_resolvida(tabela);
+    const double r = executa_procurando(contexto);
+    // Every name met is a scalar's slot now: later runs read them straight from the table, until
+    // a declaration changes the table.
+    for (const Grupo& g : grupos_)
+        for (const Operando& o : g.operandos)
+            if (o.tipo == Operando::Tipo::Nome && o.geracao != tabela.geracao) return r;
+    geracao_resolvida_ = tabela.geracao;
+    return r;
+}
+
+// Names are looked up (or read from their remembered slot) before each group's arithmetic, so
+// that a name's failure comes before the arithmetic's, as in the reduction.
+double ExpressaoCompilada::executa_procurando(Contexto& contexto) const {
+    Valores resultados(grupos_.size());
+    Valores pilha(0);
+    const TabelaVariaveis& tabela = contexto.variaveis;
     for (std::size_t k = 0; k < grupos_.size(); ++k) {
         const Grupo& g = grupos_[k];
-        double* valores = valores_fixos;
-        if (g.operandos.size() > capacidade) {
-            valores_grandes.resize(g.operandos.size());
-            valores = valores_grandes.data();
-        }
+        Valores valores(g.operandos.size());
         for (std::size_t i = 0; i < g.operandos.size(); ++i) {
             const Operando& o = g.operandos[i];
-            valores[i] = o.tipo == Operando::Tipo::Grupo ? resultados[o.grupo] : valor_do_nome(contexto, o);
+            if (o.tipo == Operando::Tipo::Grupo) valores[i] = resultados[static_cast<std::size_t>(o.grupo)];
+            else if (o.geracao == tabela.geracao) valores[i] = tabela.valores_numericas[static_cast<std::size_t>(o.slot)].para_double();
+            else valores[i] = valor_do_nome(contexto, o);
         }
-        double r = g.programa.executa(std::span<const double>(valores, g.operandos.size()));
-        // The last plain group is rounded by its conversion to a decimal, in avalia.
-        const bool ultimo = k + 1 == grupos_.size() && g.funcao < 0;
-        if (!ultimo) r = arredonda15(r);
-        if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
-        if (g.funcao >= 0) {
-            const ResultadoFuncao f = aplica(g.funcao, decimal15(r));
-            if (f.exato) {
-                r = arredonda15(f.decimal.para_double());
-            } else {
-                r = arredonda15(f.real);
-                // Written with an exponent, which the reduction then refuses.
-                if (!(std::fabs(r) < 1e15)) falha(erro::virgula_como_ponto_decimal);
-            }
-            if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
-        }
-        resultados[k] = r;
+        pilha.reserva(static_cast<std::size_t>(g.programa.profundidade()));
+        const double r = g.programa.roda([&](int i) { return valores[static_cast<std::size_t>(i)]; }, pilha.dados());
+        resultados[k] = fecha_grupo(g, r, k + 1 == grupos_.size() && g.funcao < 0);
     }
     return resultados[grupos_.size() - 1];
 }
 
+// Every name is a known scalar slot: nothing can fail but the arithmetic, so the values are read
+// as the arithmetic asks for them.
+double ExpressaoCompilada::executa_resolvida(const TabelaVariaveis& tabela) const {
+    Valores resultados(grupos_.size());
+    Valores pilha(0);
+    for (std::size_t k = 0; k < grupos_.size(); ++k) {
+        const Grupo& g = grupos_[k];
+        auto valor = [&](int i) {
+            const Operando& o = g.operandos[static_cast<std::size_t>(i)];
+            return o.tipo == Operando::Tipo::Grupo ? resultados[static_cast<std::size_t>(o.grupo)]
+                                                   : tabela.valores_numericas[static_cast<std::size_t>(o.slot)].para_double();
+        };
+        pilha.reserva(static_cast<std::size_t>(g.programa.profundidade()));
+        const double r = g.programa.roda(valor, pilha.dados());
+        resultados[k] = fecha_grupo(g, r, k + 1 == grupos_.size() && g.funcao < 0);
+    }
+    return resultados[grupos_.size() - 1];
+}
+
+// One plain group whose names are known scalar slots (most statements of a loop): its
+// arithmetic alone, on a stack of its own.
+double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
+    const Grupo& g = grupos_[0];
+    auto valor = [&](int i) {
+        return tabela.valores_numericas[static_cast<std::size_t>(g.operandos[static_cast<std::size_t>(i)].slot)].para_double();
+    };
+    double r;
+    if (g.programa.profundidade() <= ProgramaCalculo::pilha_fixa) {
+        double pilha[ProgramaCalculo::pilha_fixa];
+        r = g.programa.roda(valor, pilha);
+    } else {
+        std::vector<double> pilha(static_cast<std::size_t>(g.programa.profundidade()));
+        r = g.programa.roda(valor, pilha.data());
+    }
+    if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
+    return r;
+}
+
 std::optional<Decimal> ExpressaoCompilada::avalia_compilada(Contexto& contexto) const {
     if (!compilada_) return std::nullopt;
-    return Decimal::de_double15(executa(contexto));
+    // Without names the value never changes: the first one that came out is kept.
+    if (valor_constante_) return valor_constante_;
+    auto valor = Decimal::de_double15(executa(contexto));
+    if (!tem_nomes_) valor_constante_ = valor;
+    return valor;
 }
 
 Decimal ExpressaoCompilada::avalia(Contexto& contexto) const {
-    try {
-        if (const auto d = avalia_compilada(contexto)) return *d;
-    } catch (const ErroExecucao&) {
-        // The reference reports the failure exactly as the reduction meets it.
+    if (valor_constante_) return *valor_constante_;
+    if (compilada_) {
+        try {
+            if (const auto d = Decimal::de_double15(executa(contexto))) {
+                if (!tem_nomes_) valor_constante_ = d;
+                return *d;
+            }
+        } catch (const ErroExecucao&) {
+            // The reference reports the failure exactly as the reduction meets it.
+        }
     }
     return avaliacao_referencia(contexto, texto_);
 }

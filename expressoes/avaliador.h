@@ -13,6 +13,7 @@
 namespace zelvo {
 
 class Contexto;
+struct TabelaVariaveis;
 
 // The value of a numeric expression as written in a statement.
 Decimal avaliacao(Contexto& contexto, std::string_view texto);
@@ -53,12 +54,22 @@ private:
     };
 
     bool compila();
+    bool compila_grupo(const std::string& interior, int funcao);
+    void converte_operando(Grupo& g, const std::string& op, std::vector<PecaCalculo>& reversa);
     double valor_do_nome(Contexto& contexto, const Operando& operando) const;
+    double fecha_grupo(const Grupo& g, double r, bool ultimo) const;
     double executa(Contexto& contexto) const;
+    double executa_procurando(Contexto& contexto) const;
+    double executa_resolvida(const TabelaVariaveis& tabela) const;
+    double executa_simples(const TabelaVariaveis& tabela) const;
 
     std::string texto_;
     bool compilada_ = false;
+    bool tem_nomes_ = false;
     std::vector<Grupo> grupos_;
+    mutable std::optional<Decimal> valor_constante_;
+    // The table generation in which every name of the text was found as a plain numeric scalar.
+    mutable unsigned geracao_resolvida_ = ~0u;
 };
 
 }  // namespace zelvo

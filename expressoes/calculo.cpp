@@ -94,21 +94,9 @@ private:
     std::span<const PecaCalculo> pecas_;
 };
 
-[[noreturn]] void falha_aritmetica() { falha(erro::run_time); }
-
-double finito(double v) {
-    if (!std::isfinite(v)) falha_aritmetica();
-    return v;
-}
-
-// Operand of \ and MOD: rounded half to even, within 32 bits.
-std::int64_t inteiro32(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) falha_aritmetica();
-    return static_cast<std::int64_t>(r);
-}
-
 }  // namespace
+
+void ProgramaCalculo::falha_aritmetica() { falha(erro::run_time); }
 
 std::optional<ProgramaCalculo> ProgramaCalculo::compila(std::span<const PecaCalculo> pecas) {
     ProgramaCalculo programa;
@@ -142,53 +130,15 @@ std::optional<ProgramaCalculo> ProgramaCalculo::compila(std::span<const PecaCalc
 }
 
 double ProgramaCalculo::executa(std::span<const double> valores) const {
-    // Groups are short; a small fixed stack avoids allocation on the hot path.
-    constexpr int capacidade_fixa = 32;
-    double fixa[capacidade_fixa] = {};
-    std::vector<double> grande;
-    double* pilha = fixa;
-    if (profundidade_ > capacidade_fixa) {
-        grande.resize(static_cast<std::size_t>(profundidade_));
-        pilha = grande.data();
+    auto valor = [&](int i) { return valores[static_cast<std::size_t>(i)]; };
+    // Groups are short: a fixed stack, left uninitialised (every entry is written before it is
+    // read), keeps allocation and clearing off the hot path.
+    if (profundidade_ > pilha_fixa) {
+        std::vector<double> grande(static_cast<std::size_t>(profundidade_));
+        return roda(valor, grande.data());
     }
-    int topo = 0;
-    for (const Instrucao& in : codigo_) {
-        switch (in.op) {
-        case Op::Constante: pilha[topo++] = in.numero; continue;
-        case Op::Valor: pilha[topo++] = valores[static_cast<std::size_t>(in.valor)]; continue;
-        case Op::Negativo: pilha[topo - 1] = -pilha[topo - 1]; continue;
-        default: break;
-        }
-        const double b = pilha[--topo];
-        double& a = pilha[topo - 1];
-        switch (in.op) {
-        case Op::Soma: a = finito(a + b); break;
-        case Op::Subtracao: a = finito(a - b); break;
-        case Op::Produto: a = finito(a * b); break;
-        case Op::Quociente:
-            if (b == 0) falha_aritmetica();
-            a = finito(a / b);
-            break;
-        case Op::QuocienteInteiro: {
-            const std::int64_t x = inteiro32(a), y = inteiro32(b);
-            if (y == 0) falha_aritmetica();
-            a = static_cast<double>(x / y);
-            break;
-        }
-        case Op::Resto: {
-            const std::int64_t x = inteiro32(a), y = inteiro32(b);
-            if (y == 0) falha_aritmetica();
-            a = static_cast<double>(x % y);
-            break;
-        }
-        case Op::Potencia:
-            if (a < 0 && b != std::floor(b)) falha_aritmetica();
-            a = finito(std::pow(a, b));
-            break;
-        default: break;
-        }
-    }
-    return pilha[0] == 0 ? 0.0 : pilha[0];  // no negative zero
+    double fixa[pilha_fixa];
+    return roda(valor, fixa);
 }
 
 }  // namespace zelvo

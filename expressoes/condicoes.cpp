@@ -13,6 +13,57 @@ namespace {
 
 bool eh_operador_relacional(char c) { return c == '=' || c == '#' || c == '<' || c == '>'; }
 
+enum Relacao { nenhuma, igual, diferente, menor, maior, menor_igual, maior_igual };
+
+int relacao_de(std::string_view op) {
+    if (op == "=") return igual;
+    if (op == "#") return diferente;
+    if (op == "<") return menor;
+    if (op == ">") return maior;
+    if (op == "<=") return menor_igual;
+    if (op == ">=") return maior_igual;
+    return nenhuma;
+}
+
+bool testa(int c, int relacao) {
+    switch (relacao) {
+    case igual: return c == 0;
+    case diferente: return c != 0;
+    case menor: return c < 0;
+    case maior: return c > 0;
+    case menor_igual: return c <= 0;
+    case maior_igual: return c >= 0;
+    default: return false;
+    }
+}
+
+int compara_valores(const ValorComparado& e, const ValorComparado& d) {
+    if (e.tipo != tipo_caractere) return compara(e.numero, d.numero);
+    // Texts compare by the codes of their characters.
+    const int r = std::string_view(e.texto).compare(d.texto);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+// A number operand: converted once when its text converts; otherwise converted (and failing)
+// each time, where the statement meets it.
+Decimal numero_do_operando(const OperandoCondicao& o) { return o.numero ? *o.numero : Xdec(o.texto); }
+
+std::optional<Decimal> converte_uma_vez(const std::string& texto) {
+    try {
+        return Xdec(texto);
+    } catch (const ErroExecucao&) {
+        return std::nullopt;
+    }
+}
+
+// The value a name operand stands for now (undeclared: 32).
+void valor_do_nome(Contexto& contexto, const OperandoCondicao& o, ValorComparado& v) {
+    const Localizacao local = o.nome.localiza(contexto, erro::nao_declarada);
+    v.tipo = local.tipo;
+    if (local.tipo == tipo_numerico) v.numero = valor_numerico(contexto, local);
+    else v.texto = valor_texto(contexto, local);
+}
+
 // Cuts one comparison text (already free of blanks) at its operator.
 Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& direito) {
     Comparacao c;
@@ -26,6 +77,7 @@ Comparacao corta(std::string_view texto, std::string& esquerdo, std::string& dir
     while (j < texto.size() && eh_operador_relacional(texto[j])) ++j;
     esquerdo = std::string(texto.substr(0, i));
     c.operador = std::string(texto.substr(i, j - i));
+    c.relacao = relacao_de(c.operador);
     direito = std::string(texto.substr(j));
     if (direito.empty()) c.erro = erro::falta_operando;
     return c;
@@ -47,9 +99,12 @@ OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto)
         o.expressao = &contexto.compilada(maior);
     } else if (!maior.empty() && eh_digito(maior[0])) {
         o.forma = OperandoCondicao::Forma::Numero;
+        o.numero = converte_uma_vez(maior);
     } else if (comeca_com(maior, "PME_")) {
         o.forma = OperandoCondicao::Forma::Pme;
         o.pme = indice_leitura_pme(maior);
+    } else {
+        o.nome = NomeVariavel(maior);
     }
     o.texto = maior;
     return o;
@@ -61,24 +116,31 @@ ValorComparado valor_operando_se(Contexto& contexto, const OperandoCondicao& o, 
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto: v.tipo = tipo_caractere; v.texto = o.texto; return v;
     case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; v.numero = o.expressao->avalia(contexto); return v;
-    case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = Xdec(o.texto); return v;
+    case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = numero_do_operando(o); return v;
     case OperandoCondicao::Forma::Pme:
         v.tipo = tipo_numerico;
         v.numero = o.pme >= 0 ? Decimal::de_inteiro(leitura_pme(contexto, o.pme)) : anterior;
         return v;
-    case OperandoCondicao::Forma::Nome: {
-        const Localizacao local = localiza_ou(contexto, o.texto, erro::nao_declarada);
-        v.tipo = local.tipo;
-        if (local.tipo == tipo_numerico) v.numero = valor_numerico(contexto, local);
-        else v.texto = valor_texto(contexto, local);
-        return v;
-    }
+    case OperandoCondicao::Forma::Nome: valor_do_nome(contexto, o, v); return v;
     }
     return v;
 }
 
+// Trimmed and upper-cased outside quotes (FuCase), in place.
 void prepara_texto_comparado(ValorComparado& v) {
-    if (v.tipo == tipo_caractere) v.texto = FuCase(apara(v.texto));
+    if (v.tipo != tipo_caractere) return;
+    std::string& t = v.texto;
+    const std::string_view aparado = apara(t);
+    if (aparado.size() != t.size()) {
+        const auto inicio = static_cast<std::size_t>(aparado.data() - t.data());
+        t.erase(inicio + aparado.size());
+        t.erase(0, inicio);
+    }
+    bool dentro = false;
+    for (auto& c : t) {
+        if (c == '"') dentro = !dentro;
+        else if (!dentro) c = static_cast<char>(maiuscula(static_cast<unsigned char>(c)));
+    }
 }
 
 }  // namespace
@@ -88,21 +150,7 @@ bool operador_valido(std::string_view op) {
 }
 
 bool testelog(const ValorComparado& e, std::string_view op, const ValorComparado& d) {
-    int c = 0;
-    if (e.tipo == tipo_caractere) {
-        // Texts compare by the codes of their characters.
-        const int r = std::string_view(e.texto).compare(d.texto);
-        c = r < 0 ? -1 : (r > 0 ? 1 : 0);
-    } else {
-        c = compara(e.numero, d.numero);
-    }
-    if (op == "=") return c == 0;
-    if (op == "#") return c != 0;
-    if (op == "<") return c < 0;
-    if (op == ">") return c > 0;
-    if (op == "<=") return c <= 0;
-    if (op == ">=") return c >= 0;
-    return false;
+    return testa(compara_valores(e, d), relacao_de(op));
 }
 
 CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
@@ -142,32 +190,32 @@ CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
     return r;
 }
 
-bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, const std::function<void()>& confirma_se) {
+bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool pareado) {
     if (condicao.erro) falha(condicao.erro);
     if (condicao.forma != CondicaoSe::Forma::Relacional) {
-        confirma_se();
+        if (!pareado) falha(erro::estrutura_condicional_errada);
         return (condicao.forma == CondicaoSe::Forma::Fda) == contexto.fim_de_arquivo;
     }
+    // Every part is valued (and type-checked) before the statement's pairing and the operators
+    // are checked; a comparison itself cannot fail, so each is made as soon as its part is valued.
     const int partes = condicao.conector ? 2 : 1;
-    ValorComparado valores[2][2];
+    bool resultados[2] = {false, false};
+    ValorComparado esquerdo, direito;
     for (int k = 0; k < partes; ++k) {
         const Comparacao& c = condicao.partes[k];
         if (c.erro) falha(c.erro);
-        valores[k][0] = valor_operando_se(contexto, c.esquerdo, contexto.numero_esquerdo);
-        contexto.numero_esquerdo = valores[k][0].numero;
-        valores[k][1] = valor_operando_se(contexto, c.direito, contexto.numero_direito);
-        contexto.numero_direito = valores[k][1].numero;
-        if (valores[k][1].tipo != valores[k][0].tipo) falha(erro::tipos_diferentes);
+        esquerdo = valor_operando_se(contexto, c.esquerdo, contexto.numero_esquerdo);
+        contexto.numero_esquerdo = esquerdo.numero;
+        direito = valor_operando_se(contexto, c.direito, contexto.numero_direito);
+        contexto.numero_direito = direito.numero;
+        if (direito.tipo != esquerdo.tipo) falha(erro::tipos_diferentes);
+        prepara_texto_comparado(esquerdo);
+        prepara_texto_comparado(direito);
+        resultados[k] = testa(compara_valores(esquerdo, direito), c.relacao);
     }
-    confirma_se();
+    if (!pareado) falha(erro::estrutura_condicional_errada);
     for (int k = 0; k < partes; ++k)
-        if (!operador_valido(condicao.partes[k].operador)) falha(erro::operador_invalido, condicao.partes[k].operador);
-    bool resultados[2] = {false, false};
-    for (int k = 0; k < partes; ++k) {
-        prepara_texto_comparado(valores[k][0]);
-        prepara_texto_comparado(valores[k][1]);
-        resultados[k] = testelog(valores[k][0], condicao.partes[k].operador, valores[k][1]);
-    }
+        if (!condicao.partes[k].relacao) falha(erro::operador_invalido, condicao.partes[k].operador);
     if (condicao.conector == 1) return resultados[0] && resultados[1];
     if (condicao.conector == 2) return resultados[0] || resultados[1];
     return resultados[0];
@@ -198,6 +246,9 @@ CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view te
             compila(e, e.texto);
         } else if (!e.texto.empty() && eh_digito(e.texto[0])) {
             e.forma = OperandoCondicao::Forma::Numero;
+            e.numero = converte_uma_vez(e.texto);
+        } else {
+            e.nome = NomeVariavel(e.texto);
         }
     }
     // Right operand: its form is checked against the left operand's type when valued.
@@ -212,9 +263,11 @@ CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view te
     } else if (!eh_digito(direito[0])) {
         d.forma = OperandoCondicao::Forma::Nome;
         d.texto = direito;
+        d.nome = NomeVariavel(direito);
     } else {
         d.forma = OperandoCondicao::Forma::Numero;
         d.texto = direito;
+        d.numero = converte_uma_vez(direito);
     }
     return r;
 }
@@ -227,13 +280,8 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto: e.tipo = tipo_caractere; e.texto = c.esquerdo.texto; break;
     case OperandoCondicao::Forma::Expressao: e.tipo = tipo_numerico; e.numero = c.esquerdo.expressao->avalia(contexto); break;
-    case OperandoCondicao::Forma::Numero: e.tipo = tipo_numerico; e.numero = Xdec(c.esquerdo.texto); break;
-    default: {
-        const Localizacao local = localiza_ou(contexto, c.esquerdo.texto, erro::nao_declarada);
-        e.tipo = local.tipo;
-        if (local.tipo == tipo_numerico) e.numero = valor_numerico(contexto, local);
-        else e.texto = valor_texto(contexto, local);
-    }
+    case OperandoCondicao::Forma::Numero: e.tipo = tipo_numerico; e.numero = numero_do_operando(c.esquerdo); break;
+    default: valor_do_nome(contexto, c.esquerdo, e); break;
     }
     switch (c.direito.forma) {
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
@@ -247,27 +295,23 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
         d.tipo = tipo_numerico;
         d.numero = c.direito.expressao->avalia(contexto);
         break;
-    case OperandoCondicao::Forma::Nome: {
-        const Localizacao local = localiza_ou(contexto, c.direito.texto, erro::nao_declarada);
-        if (local.tipo != e.tipo) falha(erro::tipos_diferentes);
-        d.tipo = local.tipo;
-        if (local.tipo == tipo_numerico) d.numero = valor_numerico(contexto, local);
-        else d.texto = valor_texto(contexto, local);
+    case OperandoCondicao::Forma::Nome:
+        valor_do_nome(contexto, c.direito, d);
+        if (d.tipo != e.tipo) falha(erro::tipos_diferentes);
         break;
-    }
     default:
         if (e.tipo != tipo_numerico) falha(erro::tipos_diferentes);
         d.tipo = tipo_numerico;
-        d.numero = Xdec(c.direito.texto);
+        d.numero = numero_do_operando(c.direito);
     }
     return {std::move(e), std::move(d)};
 }
 
 bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito) {
-    if (!operador_valido(condicao.comparacao.operador)) falha(erro::operador_invalido, condicao.comparacao.operador);
+    if (!condicao.comparacao.relacao) falha(erro::operador_invalido, condicao.comparacao.operador);
     prepara_texto_comparado(esquerdo);
     prepara_texto_comparado(direito);
-    return testelog(esquerdo, condicao.comparacao.operador, direito);
+    return testa(compara_valores(esquerdo, direito), condicao.comparacao.relacao);
 }
 
 }  // namespace zelvo

@@ -2,13 +2,14 @@
 // Conditions: the comparisons of SE (with E / OU and the end-of-file tests), the simple
 // conditions of ENQUANTO, ATEQUE and SEJA, and the comparison primitive testelog.
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "expressoes/decimal.h"
 #include "expressoes/erros.h"
+#include "expressoes/variaveis.h"
 
 namespace zelvo {
 
@@ -32,12 +33,15 @@ struct OperandoCondicao {
     ExpressaoCompilada* expressao = nullptr;
     std::shared_ptr<ExpressaoCompilada> propria;  // an expression not kept in the run's cache
     int pme = -1;  // index of a PME reading, -1 for an unknown ending
+    std::optional<Decimal> numero;  // a number's value, when its text converts
+    NomeVariavel nome;              // a name, with its lookup remembered
 };
 
 struct Comparacao {
     erro::Codigo erro{};  // falta_operador, falta_operando
     OperandoCondicao esquerdo, direito;
     std::string operador;
+    int relacao = 0;  // the operator as testelog codes it; 0 when it is none of the six
 };
 
 // SE condition (the text of the statement's operand, up to ENTAO).
@@ -50,9 +54,10 @@ struct CondicaoSe {
 
 CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento);
 
-// Evaluates an SE condition. `confirma_se` is called where the statement looks itself up in the
-// structure table (it reports estrutura_condicional_errada when absent).
-bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, const std::function<void()>& confirma_se);
+// Evaluates an SE condition. `pareado` tells whether the statement has its place in the structure
+// table: estrutura_condicional_errada is reported where the statement looks itself up, when it
+// has none.
+bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool pareado);
 
 // The simple condition of ENQUANTO, ATEQUE and each part of SEJA.
 struct CondicaoSimples {

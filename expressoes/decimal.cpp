@@ -242,6 +242,27 @@ Cientifico le_cientifico(const char* ini, const char* fim) {
     return c;
 }
 
+// The exponent part "E[sign]digits" that ends a number's text, up to `fim`; false when it is
+// malformed.
+bool le_expoente(const char* p, const char* fim, std::int64_t& expoente) {
+    if (*p != 'e' && *p != 'E') return false;
+    ++p;
+    bool negativo = false;
+    if (p != fim && (*p == '+' || *p == '-')) {
+        negativo = *p == '-';
+        ++p;
+    }
+    if (p == fim) return false;
+    // Saturate: past this the value is 0 or out of range anyway, whatever the digit count.
+    constexpr std::int64_t teto = 1'000'000'000'000'000;
+    for (; p != fim; ++p) {
+        if (!digito(*p)) return false;
+        if (expoente < teto) expoente = expoente * 10 + (*p - '0');
+    }
+    if (negativo) expoente = -expoente;
+    return true;
+}
+
 }  // namespace
 
 Decimal Decimal::de_inteiro(std::int64_t valor) { return Decimal(valor, 0); }
@@ -286,23 +307,7 @@ std::optional<Decimal> Decimal::de_texto(std::string_view texto) {
     if (!viu_digito) return std::nullopt;
 
     std::int64_t expoente = 0;
-    if (p != fim) {
-        if (*p != 'e' && *p != 'E') return std::nullopt;
-        ++p;
-        bool exp_negativo = false;
-        if (p != fim && (*p == '+' || *p == '-')) {
-            exp_negativo = *p == '-';
-            ++p;
-        }
-        if (p == fim) return std::nullopt;
-        // Saturate: past this the value is 0 or out of range anyway, whatever the digit count.
-        constexpr std::int64_t teto = 1'000'000'000'000'000;
-        for (; p != fim; ++p) {
-            if (!digito(*p)) return std::nullopt;
-            if (expoente < teto) expoente = expoente * 10 + (*p - '0');
-        }
-        if (exp_negativo) expoente = -expoente;
-    }
+    if (p != fim && !le_expoente(p, fim, expoente)) return std::nullopt;
 
     std::int64_t escala = -(ajuste + expoente);
     if (m == 0) return Decimal();
@@ -347,7 +352,7 @@ bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
 
 }  // namespace
 
-std::optional<Decimal> Decimal::de_double15(double valor) {
+std::optional<Decimal> Decimal::de_double15_texto(double valor) {
     std::int64_t mantissa = 0;
     int escala = 0;
     if (decimal15_rapido(valor, mantissa, escala)) return Decimal(mantissa, escala);
@@ -368,7 +373,7 @@ std::optional<Decimal> Decimal::de_float7(float valor) {
     return de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
-double Decimal::para_double() const {
+double Decimal::para_double_escalado() const {
     constexpr int128 limite53 = int128{1} << 53;
     if (mantissa_ < limite53 && mantissa_ > -limite53 && escala_ <= 22) {
         // Both operands are exact, so the IEEE quotient is the correctly rounded value.
@@ -396,6 +401,11 @@ bool Decimal::inteiro() const {
 }
 
 std::optional<Decimal> Decimal::soma(const Decimal& outro) const {
+    if (escala_ == 0 && outro.escala_ == 0) {
+        // Two whole numbers (a loop's counter and step): the exact sum needs no rescaling.
+        const int128 s = mantissa_ + outro.mantissa_;
+        if (magnitude(s) < limite96) return Decimal(s, 0);
+    }
     const Decimal* a = this;
     const Decimal* b = &outro;
     if (a->escala_ > b->escala_) std::swap(a, b);

@@ -27,13 +27,26 @@ public:
 
     // The value of `valor` through its text with 15 significant digits (the way a double result
     // becomes a number of the language). nullopt for NaN, infinities and magnitudes past the range.
-    static std::optional<Decimal> de_double15(double valor);
+    static std::optional<Decimal> de_double15(double valor) {
+        // A whole number below 10^15 is its own 15-digit text.
+        if (valor > -1e15 && valor < 1e15) {
+            const auto inteiro = static_cast<std::int64_t>(valor);
+            if (static_cast<double>(inteiro) == valor) return Decimal(inteiro, 0);
+        }
+        return de_double15_texto(valor);
+    }
 
     // The value of a single-precision real through its text with 7 significant digits.
     static std::optional<Decimal> de_float7(float valor);
 
     // Nearest double (correctly rounded).
-    double para_double() const;
+    double para_double() const {
+        // A whole number below 2^53 is exact as it stands (the most common value of a loop).
+        constexpr int128 limite53 = int128{1} << 53;
+        if (escala_ == 0 && mantissa_ < limite53 && mantissa_ > -limite53)
+            return static_cast<double>(static_cast<std::int64_t>(mantissa_));
+        return para_double_escalado();
+    }
 
     // The language's number-to-text rule: "-" before a negative value, one blank before a
     // non-negative one, no zero before the point of a value below 1, no trailing zeros,
@@ -68,6 +81,9 @@ public:
     int escala() const { return escala_; }
 
 private:
+    static std::optional<Decimal> de_double15_texto(double valor);
+    double para_double_escalado() const;
+
     Decimal(int128 mantissa, int escala) : mantissa_(mantissa), escala_(escala) {}
     int128 mantissa_ = 0;  // |mantissa_| < 2^96
     int escala_ = 0;       // 0..28; value = mantissa_ / 10^escala_

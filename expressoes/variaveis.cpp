@@ -98,58 +98,54 @@ int TabelaVariaveis::acrescenta_caractere(std::string nome) {
     return qtd_caracteres;
 }
 
-Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
-    const TabelaVariaveis& t = contexto.variaveis;
-    Localizacao r;
-    const auto abre = nome.find('[');
-    const auto fecha = nome.find(']');
-    if (abre != std::string::npos && fecha != std::string::npos) {
-        // A closing bracket before the opening one cannot be read: a failure of the lookup itself.
-        if (fecha < abre) falha(erro::nao_caractere, nome);
-        const std::string texto_indice = maiusculas(apara(std::string_view(nome).substr(abre + 1, fecha - abre - 1)));
-        if (texto_indice.empty()) falha(erro::variavel_ou_indice);
-        Decimal indice;
-        if (static_cast<unsigned char>(texto_indice[0]) > 64) {
-            const int slot = t.procura_numerica(texto_indice);
-            if (slot > 0) indice = t.valores_numericas[static_cast<std::size_t>(slot)];
-            if (indice < Decimal::de_inteiro(1)) falha(erro::variavel_ou_indice);
-        } else {
-            try {
-                indice = Xdec(texto_indice);
-            } catch (const ErroExecucao&) {
-                falha(erro::nao_caractere, nome);
-            }
-        }
-        nome.erase(abre);
-        r.elemento = true;
-        if (const int a = t.procura_arranjo_caracteres(nome)) {
-            if (indice > t.dimensoes_arranjos_caracteres[static_cast<std::size_t>(a)]) falha(erro::variavel_ou_indice);
-            r.tipo = tipo_caractere;
-            r.posicao = a;
-            r.indice = indice_do_elemento(indice);
-            return r;
-        }
-        if (const int a = t.procura_arranjo_numerico(nome)) {
-            if (indice > t.dimensoes_arranjos_numericos[static_cast<std::size_t>(a)]) falha(erro::variavel_ou_indice);
-            r.tipo = tipo_numerico;
-            r.posicao = a;
-            r.indice = indice_do_elemento(indice);
-            r.valor = t.elementos_numericos[static_cast<std::size_t>(a)][static_cast<std::size_t>(r.indice)];
-            return r;
-        }
+namespace {
+
+// The index of NAME[index]: a numeric scalar's value when it begins with a letter, else a literal.
+Decimal indice_do_nome(const TabelaVariaveis& t, const std::string& nome, std::size_t abre, std::size_t fecha) {
+    const std::string texto_indice = maiusculas(apara(std::string_view(nome).substr(abre + 1, fecha - abre - 1)));
+    if (texto_indice.empty()) falha(erro::variavel_ou_indice);
+    Decimal indice;
+    if (static_cast<unsigned char>(texto_indice[0]) > 64) {
+        const int slot = t.procura_numerica(texto_indice);
+        if (slot > 0) indice = t.valores_numericas[static_cast<std::size_t>(slot)];
+        if (indice < Decimal::de_inteiro(1)) falha(erro::variavel_ou_indice);
+        return indice;
+    }
+    try {
+        return Xdec(texto_indice);
+    } catch (const ErroExecucao&) {
         falha(erro::nao_caractere, nome);
     }
-    if (const int s = t.procura_caractere(nome)) {
+}
+
+// An element NAME[index] of a character or numeric array; `nome` is left shortened to NAME.
+Localizacao localiza_elemento(const TabelaVariaveis& t, std::string& nome, std::size_t abre, std::size_t fecha) {
+    // A closing bracket before the opening one cannot be read: a failure of the lookup itself.
+    if (fecha < abre) falha(erro::nao_caractere, nome);
+    const Decimal indice = indice_do_nome(t, nome, abre, fecha);
+    nome.erase(abre);
+    Localizacao r;
+    r.elemento = true;
+    if (const int a = t.procura_arranjo_caracteres(nome)) {
+        if (indice > t.dimensoes_arranjos_caracteres[static_cast<std::size_t>(a)]) falha(erro::variavel_ou_indice);
         r.tipo = tipo_caractere;
-        r.posicao = s;
+        r.posicao = a;
+        r.indice = indice_do_elemento(indice);
         return r;
     }
-    if (const int s = t.procura_numerica(nome)) {
+    if (const int a = t.procura_arranjo_numerico(nome)) {
+        if (indice > t.dimensoes_arranjos_numericos[static_cast<std::size_t>(a)]) falha(erro::variavel_ou_indice);
         r.tipo = tipo_numerico;
-        r.posicao = s;
-        r.valor = t.valores_numericas[static_cast<std::size_t>(s)];
+        r.posicao = a;
+        r.indice = indice_do_elemento(indice);
+        r.valor = t.elementos_numericos[static_cast<std::size_t>(a)][static_cast<std::size_t>(r.indice)];
         return r;
     }
+    falha(erro::nao_caractere, nome);
+}
+
+// A screen text box by name, its cell refreshed from the screen; false when there is none.
+bool localiza_caixa(Contexto& contexto, const std::string& nome, Localizacao& r) {
     for (int i = 1; i <= std::min(contexto.qtd_caixas, Contexto::max_caixas); ++i) {
         CaixaTexto& caixa = contexto.caixas[static_cast<std::size_t>(i)];
         if (caixa.nome != nome) continue;
@@ -163,8 +159,31 @@ Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
             r.tipo = tipo_caractere;
             if (na_tela) caixa.valor_caractere = contexto.texto_da_caixa(i);
         }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Localizacao localiza_variavel(Contexto& contexto, std::string& nome) {
+    const TabelaVariaveis& t = contexto.variaveis;
+    const auto abre = nome.find('[');
+    const auto fecha = nome.find(']');
+    if (abre != std::string::npos && fecha != std::string::npos) return localiza_elemento(t, nome, abre, fecha);
+    Localizacao r;
+    if (const int s = t.procura_caractere(nome)) {
+        r.tipo = tipo_caractere;
+        r.posicao = s;
         return r;
     }
+    if (const int s = t.procura_numerica(nome)) {
+        r.tipo = tipo_numerico;
+        r.posicao = s;
+        r.valor = t.valores_numericas[static_cast<std::size_t>(s)];
+        return r;
+    }
+    if (localiza_caixa(contexto, nome, r)) return r;
     falha(erro::nao_caractere, nome);
 }
 

@@ -119,6 +119,15 @@ public:
     // The lookup, reporting `codigo_ausente` for a name that is nowhere (see localiza_ou).
     Localizacao localiza(Contexto& contexto, erro::Codigo codigo_ausente) const;
     const std::string& nome() const { return nome_; }
+    // The slot of the plain numeric scalar the name was last found as, while the table has not
+    // changed since; 0 when the name must be looked up (see localiza).
+    int slot_numerico(const TabelaVariaveis& tabela) const {
+        return geracao_ == tabela.geracao && lembrada_.tipo == tipo_numerico ? lembrada_.posicao : 0;
+    }
+    // The same for a plain character scalar.
+    int slot_caractere(const TabelaVariaveis& tabela) const {
+        return geracao_ == tabela.geracao && lembrada_.tipo == tipo_caractere ? lembrada_.posicao : 0;
+    }
 
 private:
     std::string nome_;

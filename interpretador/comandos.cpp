@@ -151,36 +151,46 @@ void Interpretador::passo(const Decodificada& d) {
     e_.incremento_para = *decimal;
 }
 
+Decimal Interpretador::inicio_do_para(const FormaPara& f) {
+    switch (f.inicio) {
+    case FormaPara::Inicio::Expressao: return f.expressao_inicio->avalia(contexto_);
+    case FormaPara::Inicio::Numero:
+        for (char c : f.texto_inicio)
+            if (!((c >= '0' && c <= '9') || c == '.')) falha(erro::inicio_para_invalido);
+        return Xdec(f.texto_inicio);
+    case FormaPara::Inicio::Variavel: break;
+    }
+    const Localizacao origem = f.variavel_inicio.localiza(contexto_, erro::nao_numerica);
+    if (origem.tipo != tipo_numerico) falha(erro::nao_numerica, f.texto_inicio);
+    return valor_numerico(contexto_, origem);
+}
+
 void Interpretador::para(const Decodificada& d) {
     const int k = tabela_.entrada_para[static_cast<std::size_t>(e_.linha_atual)];
     if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
     const FormaPara& f = std::get<FormaPara>(d.forma);
     if (f.erro) falha(f.erro);
-    const Localizacao variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
-    if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
     const auto kk = static_cast<std::size_t>(k);
+    // The counter's cell: a numeric scalar found before is used in place.
+    Decimal* contador = nullptr;
+    Localizacao variavel;
+    if (const int slot = f.variavel.slot_numerico(contexto_.variaveis)) {
+        contador = &contexto_.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
+    } else {
+        variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
+        if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
+    }
+    auto armazena = [&](const Decimal& valor) {
+        if (contador) *contador = valor;
+        else armazena_numero(contexto_, variavel, valor);
+    };
     if (!tabela_.para_iniciado[kk]) {
-        Decimal inicio;
-        switch (f.inicio) {
-        case FormaPara::Inicio::Expressao: inicio = f.expressao_inicio->avalia(contexto_); break;
-        case FormaPara::Inicio::Numero:
-            for (char c : f.texto_inicio)
-                if (!((c >= '0' && c <= '9') || c == '.')) falha(erro::inicio_para_invalido);
-            inicio = Xdec(f.texto_inicio);
-            break;
-        case FormaPara::Inicio::Variavel: {
-            const Localizacao origem = f.variavel_inicio.localiza(contexto_, erro::nao_numerica);
-            if (origem.tipo != tipo_numerico) falha(erro::nao_numerica, f.texto_inicio);
-            inicio = valor_numerico(contexto_, origem);
-            break;
-        }
-        }
-        armazena_numero(contexto_, variavel, inicio);
+        armazena(inicio_do_para(f));
         tabela_.para_iniciado[kk] = true;
     } else {
-        const auto soma = valor_numerico(contexto_, variavel).soma(e_.incremento_para);
+        const auto soma = (contador ? *contador : valor_numerico(contexto_, variavel)).soma(e_.incremento_para);
         if (!soma) falha(erro::run_time);
-        armazena_numero(contexto_, variavel, *soma);
+        armazena(*soma);
     }
     Decimal limite;
     try {
@@ -188,7 +198,7 @@ void Interpretador::para(const Decodificada& d) {
     } catch (const ErroExecucao&) {
         falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
     }
-    if (valor_numerico(contexto_, variavel) > limite) {
+    if ((contador ? *contador : valor_numerico(contexto_, variavel)) > limite) {
         e_.linha_atual = tabela_.linhas_fimpara[kk];
         tabela_.para_iniciado[kk] = false;
     }
@@ -204,9 +214,7 @@ void Interpretador::fimpara() {
 void Interpretador::se(const Decodificada& d) {
     const CondicaoSe& condicao = std::get<CondicaoSe>(d.forma);
     const int k = tabela_.entrada_se[static_cast<std::size_t>(e_.linha_atual)];
-    const bool verdadeira = avalia_condicao_se(contexto_, condicao, [k] {
-        if (k == 0) falha(erro::estrutura_condicional_errada);
-    });
+    const bool verdadeira = avalia_condicao_se(contexto_, condicao, k != 0);
     if (condicao.forma != CondicaoSe::Forma::Relacional) e_.caso.limpa();
     if (!verdadeira) e_.linha_atual = tabela_.linhas_senao[static_cast<std::size_t>(k)];
 }

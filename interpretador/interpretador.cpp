@@ -241,20 +241,46 @@ void Interpretador::conclui_espera(Espera anterior, bool por_clique) {
     }
 }
 
-void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
+// What comes before the first line of an entry: a new run's preparation, or the end of the wait
+// that stopped the loop. False when there is nothing to run.
+bool Interpretador::retoma(Espera anterior, bool por_clique) {
     if (anterior == Espera::Cedida || anterior == Espera::Pausa) {
         // Going on after a hand-back: nothing is stored, no wait ends.
         atraso_pedido_ = 0;
     } else if (anterior == Espera::Inicio) {
         if (!prepara_execucao()) {
             saida();
-            return;
+            return false;
         }
     } else {
         conclui_espera(anterior, por_clique);
     }
     hospedeiro_.mostra_execucao();
+    return true;
+}
 
+// Breakpoints and step-by-step mode before a line runs; true when the loop must wait for a key.
+bool Interpretador::para_no_passo(bool em_seja) {
+    if (!carga_.passo_a_passo && !por_linha_.parada.empty() && por_linha_.parada[static_cast<std::size_t>(e_.linha_atual)]) {
+        // A breakpoint: from here on the run goes step by step, starting with the bar.
+        carga_.passo_a_passo = true;
+        e_.aviso_passo = true;
+    }
+    if (!carga_.passo_a_passo) return false;
+    if (e_.aviso_passo) {
+        tela_texto_.mostra_barra_passo(e_.linha_atual, tabela_.texto(e_.linha_atual));
+        e_.aviso_passo = false;
+        // With a SEJA pending the loop must come back to the line after the SEJA.
+        aguarda(Espera::Tecla, em_seja ? e_.linha_atual : e_.linha_atual - 1);
+        return true;
+    }
+    tela_texto_.apaga_aviso_passo();
+    e_.aviso_passo = true;
+    return false;
+}
+
+void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
+    if (!retoma(anterior, por_clique)) return;
     for (e_.linha_atual = e_.linha_retomada + 1;; ++e_.linha_atual) {
         // The window closed while a statement had it (a message box): the run is over.
         if (espera_ != Espera::Executando) return;
@@ -273,24 +299,9 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
 
         const bool em_seja = e_.caso.seja_pendente;
         if (em_seja) --e_.linha_atual;
-        const Decodificada& d = decodifica(e_.linha_atual, em_seja);
-
-        if (!carga_.passo_a_passo && !por_linha_.parada.empty() && por_linha_.parada[static_cast<std::size_t>(e_.linha_atual)]) {
-            // A breakpoint: from here on the run goes step by step, starting with the bar.
-            carga_.passo_a_passo = true;
-            e_.aviso_passo = true;
-        }
-        if (carga_.passo_a_passo) {
-            if (e_.aviso_passo) {
-                tela_texto_.mostra_barra_passo(e_.linha_atual, tabela_.texto(e_.linha_atual));
-                e_.aviso_passo = false;
-                // With a SEJA pending the loop must come back to the line after the SEJA.
-                aguarda(Espera::Tecla, em_seja ? e_.linha_atual : e_.linha_atual - 1);
-                return;
-            }
-            tela_texto_.apaga_aviso_passo();
-            e_.aviso_passo = true;
-        }
+        const auto& lugar = por_linha_.decodificadas[static_cast<std::size_t>(e_.linha_atual)];
+        const Decodificada& d = lugar && !em_seja ? *lugar : decodifica(e_.linha_atual, em_seja);
+        if ((carga_.passo_a_passo || !por_linha_.parada.empty()) && para_no_passo(em_seja)) return;
 
         bool passo_final = true;
         despacha(d, passo_final);
@@ -344,16 +355,48 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
     return *lugar;
 }
 
+// The statements of a loop's body first; the others in despacha_demais.
 void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
     using C = Comando;
     if (marca_secao(d.tipo)) e_.secao = 2;
     switch (d.tipo) {
+    case C::Atribuicao: atribuicao(d); break;
+    case C::Se: se(d); break;
+    case C::Senao: senao(); break;
+    case C::FimSe: break;
+    case C::Para: para(d); break;
+    case C::FimPara: fimpara(); break;
+    case C::Enquanto: enquanto(d); break;
+    case C::FimEnquanto: fimenquanto(); break;
+    case C::Repita: e_.contador_ciclos = 0; break;
+    case C::Ateque: ateque(d); break;
+    case C::Rotulo: break;
+    case C::Comentario: break;
+    case C::Escreva: escreva_comando(d, false); break;
+    case C::Reescreva: escreva_comando(d, true); break;
+    case C::Processe: processe(d); passo_final = false; break;
+    case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
+    case C::VaPara: vapara(d); passo_final = false; break;
+    case C::Caso: caso(d); break;
+    case C::Seja: seja(d, false); passo_final = false; break;
+    case C::CasoNao: seja(d, true); passo_final = false; break;
+    case C::FimCaso:
+        e_.caso.seja_pendente = e_.caso.ativo = false;
+        passo_final = false;
+        break;
+    case C::Invalido: falha(erro::comando_invalido);
+    default: despacha_demais(d, passo_final); break;
+    }
+}
+
+// Declarations, files, printer, screen, boards and the waits of screen objects.
+void Interpretador::despacha_demais(const Decodificada& d, bool& passo_final) {
+    using C = Comando;
+    switch (d.tipo) {
     case C::Grafico: comandos_graficos(d); break;
     case C::Atrase: atrase(d); break;
-
     case C::Placa: comandos_placa(d); break;
     case C::Som: som(d); break;
-
     case C::Ative:
     case C::Desative: ative(d); break;
     case C::Declare:
@@ -361,44 +404,20 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
         declare(d);
         passo_final = tipo_de_declaracao(d.argumento) == Declaracao::Escalares;
         break;
-
     case C::Arquivo: comandos_arquivo(d); passo_final = false; break;
     case C::Chame: e_.secao = 1; chame(d); break;
-
     case C::Imprima:
     case C::PulaPagina:
     case C::ImpFim:
-    case C::ImpCor:
-        comandos_impressora(d);
-        break;
-
+    case C::ImpCor: comandos_impressora(d); break;
     case C::AtivaCaixa: ativa_caixa(); break;
     case C::Passo: passo(d); break;
     case C::AtivaBotao: ativa_botao(); break;
-    case C::Escreva: escreva_comando(d, false); break;
-    case C::Reescreva: escreva_comando(d, true); break;
     case C::Receba: receba(d); break;
-    case C::Enquanto: enquanto(d); break;
-    case C::FimEnquanto: fimenquanto(); break;
-    case C::Repita: e_.contador_ciclos = 0; break;
-    case C::Ateque: ateque(d); break;
-    case C::Para: para(d); break;
-    case C::FimPara: fimpara(); break;
-    case C::Se: se(d); break;
-    case C::Senao: senao(); break;
-    case C::FimSe: break;
-    case C::FimCaso:
-        e_.caso.seja_pendente = e_.caso.ativo = false;
-        passo_final = false;
-        break;
     case C::Pausa:
         if (!grafico_.reempilha()) tela_texto_.tela().atualiza();
         aguarda(Espera::Tecla, e_.linha_atual);
         break;
-    case C::Processe: processe(d); passo_final = false; break;
-    case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
-    case C::Rotulo: break;
-    case C::VaPara: vapara(d); passo_final = false; break;
     case C::Limpa: tela_texto_.limpa(); break;
     case C::CorTexto: tela_texto_.define_cor_texto(Cores(apara(d.argumento))); break;
     case C::CorFundo: tela_texto_.define_cor_fundo(Cores(apara(d.argumento))); break;
@@ -411,12 +430,7 @@ void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
         break;
     case C::Creditos: hospedeiro_.mostra_creditos(); break;
     case C::Informe: hospedeiro_.mostra_informe(); break;
-    case C::Seja: seja(d, false); passo_final = false; break;
-    case C::CasoNao: seja(d, true); passo_final = false; break;
-    case C::Atribuicao: atribuicao(d); break;
-    case C::Invalido: falha(erro::comando_invalido);
-    case C::Comentario: break;
-    case C::Caso: caso(d); break;
+    default: break;
     }
 }
 

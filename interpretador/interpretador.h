@@ -56,6 +56,8 @@ enum class Espera {
 // The run has ended, however it ended; no entry point runs anything any more.
 constexpr bool terminada(Espera e) { return e == Espera::Encerrada || e == Espera::Erro; }
 
+struct FormaPara;
+
 // A CASO under way: the value its SEJA lines compare with, and the statement of the SEJA that
 // matched, run on the line after it.
 struct EstadoCaso {
@@ -163,6 +165,8 @@ private:
     // Runs from the wait `anterior` (a click ended it when `por_clique`) until the next wait.
     Espera executa(Espera anterior, bool por_clique = false);
     void executa_linhas(Espera anterior, bool por_clique);
+    bool retoma(Espera anterior, bool por_clique);
+    bool para_no_passo(bool em_seja);
     // What ending the wait `anterior` stores and moves before the loop goes on.
     void conclui_espera(Espera anterior, bool por_clique);
     // False when the program has no statement (the run has ended then).
@@ -201,6 +205,7 @@ private:
 
     const Decodificada& decodifica(int linha, bool seja);
     void despacha(const Decodificada& d, bool& passo_final);
+    void despacha_demais(const Decodificada& d, bool& passo_final);
     void fim_do_caso();
     int linha_do_fimcaso(int desde) const;
 
@@ -216,6 +221,7 @@ private:
     void ateque(const Decodificada& d);
     void passo(const Decodificada& d);
     void para(const Decodificada& d);
+    Decimal inicio_do_para(const FormaPara& f);
     void fimpara();
     void se(const Decodificada& d);
     void senao();

@@ -1,6 +1,8 @@
 // Expressions: the table of cases of the evaluator, and the compiled form against the reference.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -32,6 +34,7 @@ protected:
         }
     }
     Contexto contexto;
+    std::map<std::string, std::unique_ptr<ExpressaoCompilada>> guardadas;
 };
 
 TEST_F(Expressoes, TabelaDeCasos) {
@@ -78,10 +81,13 @@ TEST_F(Expressoes, CompiladaConcordaComAReferencia) {
     define("X", "-2.5");
     define("Y", "7");
     define("Z", "0.125");
+    declara_escalares(contexto, "W NUMERICO");
+    define("W", "9007199254740993");
     std::mt19937 gerador(12345);
     auto escolhe = [&](int n) { return static_cast<int>(gerador() % static_cast<unsigned>(n)); };
+    // Whole numbers on both sides of the short cuts' edges (1e15, 2^53) as well as fractions.
     const char* operandos[] = {"X", "Y", "Z", "2", "3", "0.5", "10", "1.25", "7", "100",
-                               "0.000000000001", "1000000000000"};
+                               "0.000000000001", "1000000000000", "W", "999999999999999", "1000000000000001"};
     const int qtd_operandos = static_cast<int>(std::size(operandos));
     // Powers that shrink a group past the 28 decimals of the exact decimal its value becomes,
     // and grow it back in the group outside.
@@ -118,19 +124,60 @@ TEST_F(Expressoes, CompiladaConcordaComAReferencia) {
             referencia = "ERRO " + std::to_string(e.codigo);
         }
         // The compiled form itself, not the reference it falls back to: a value must be the
-        // reference's, and a failure must be one the reference reports too.
-        std::optional<Decimal> rapido;
-        try {
-            rapido = compilada.avalia_compilada(contexto);
-        } catch (const ErroExecucao& e) {
-            ASSERT_EQ("ERRO " + std::to_string(e.codigo), referencia) << texto;
-            continue;
-        }
-        if (rapido) {
-            ASSERT_EQ(rapido->texto(), referencia) << texto;
+        // reference's, and a failure must be one the reference reports too. The second run
+        // reads the names from the slots the first one found.
+        for (int vez = 0; vez < 2; ++vez) {
+            std::optional<Decimal> rapido;
+            try {
+                rapido = compilada.avalia_compilada(contexto);
+            } catch (const ErroExecucao& e) {
+                ASSERT_EQ("ERRO " + std::to_string(e.codigo), referencia) << texto << " vez " << vez;
+                continue;
+            }
+            if (rapido) {
+                ASSERT_EQ(rapido->texto(), referencia) << texto << " vez " << vez;
+            }
         }
     }
     EXPECT_GT(compiladas, 2900);  // well-formed texts take the compiled path
+}
+
+// A compiled text keeps the slots its names were found in only while no declaration changes the
+// table: a new run declares the same names in another order, and a name unknown at first is
+// declared later.
+TEST_F(Expressoes, CompiladaProcuraDeNovoQuandoAsDeclaracoesMudam) {
+    define("Y", "7");
+    const char* textos[] = {"X*10+Y", "(X+1)*(Y-1)", "RAIZ(Y+9)+X", "X+NOVA", "2^0.5+1", "1/0+X"};
+    auto confere = [&](const char* quando) {
+        for (const char* t : textos) {
+            std::string referencia, rapido;
+            try {
+                referencia = avaliacao_referencia(contexto, t).texto();
+            } catch (const ErroExecucao& e) {
+                referencia = "ERRO " + std::to_string(e.codigo);
+            }
+            for (int vez = 0; vez < 2; ++vez) {
+                try {
+                    rapido = guardadas.at(t)->avalia_compilada(contexto).value().texto();
+                } catch (const ErroExecucao& e) {
+                    rapido = "ERRO " + std::to_string(e.codigo);
+                }
+                EXPECT_EQ(rapido, referencia) << t << " " << quando << " vez " << vez;
+            }
+        }
+    };
+    for (const char* t : textos) guardadas[t] = std::make_unique<ExpressaoCompilada>(t);
+    confere("antes");
+    declara_escalares(contexto, "NOVA NUMERICO");
+    define("NOVA", "0.5");
+    confere("depois de declarar NOVA");
+    contexto.variaveis.prepara();
+    declara_escalares(contexto, "NOVA, Y, X NUMERICO");
+    define("X", "-4");
+    define("Y", "2.5");
+    define("NOVA", "100");
+    confere("noutra ordem");
+    EXPECT_EQ(avalia("X*10+Y"), "-37.5");
 }
 
 TEST(Xdec, LeNumerosComoOsProgramasEscrevem) {

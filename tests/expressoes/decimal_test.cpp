@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -550,6 +551,52 @@ TEST(Conversoes15, AgreeWithEachOther) {
         auto de_volta = Decimal::de_texto(d->texto_aparado());
         ASSERT_TRUE(de_volta.has_value());
         ASSERT_EQ(*de_volta, *d);
+    }
+}
+
+__extension__ typedef unsigned __int128 uint128;
+
+// Whole numbers take short cuts into and out of doubles and through sums; values on both sides
+// of each cut's edge (1e15 and 2^53 for doubles, 2^96 for sums) must come out as the general
+// path gives them.
+TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
+    std::mt19937_64 g(77);
+    auto pelo_texto = [](double v) {
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        return Decimal::de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    };
+    const double bordas[] = {1e15, 0x1p53, 1e15 - 1, 0x1p53 + 2, 999999999999999.5, 0.5, 0.0};
+    for (int i = 0; i < 20000; ++i) {
+        double v = bordas[g() % std::size(bordas)] + static_cast<double>(static_cast<int>(g() % 2001) - 1000);
+        if (g() % 3 == 0) v = static_cast<double>(g() >> (g() % 64));
+        if (g() % 4 == 0) v += 0.25;
+        if (g() & 1) v = -v;
+        ASSERT_EQ(texto(Decimal::de_double15(v)), texto(pelo_texto(v))) << v;
+    }
+    const std::int64_t limite53 = std::int64_t{1} << 53;
+    for (std::int64_t m : {limite53 - 1, limite53, limite53 + 1, limite53 + 3, -limite53 - 1, std::int64_t{0}}) {
+        const std::string t = std::to_string(m);
+        double lido = 0;
+        std::from_chars(t.data(), t.data() + t.size(), lido);
+        EXPECT_EQ(D(t).para_double(), lido) << t;
+    }
+    const int128 limite96 = static_cast<int128>(1) << 96;
+    for (int i = 0; i < 20000; ++i) {
+        const int128 a = static_cast<int128>(g() >> (g() % 64)) << (g() % 32), b = limite96 - 1 - a;
+        const int128 x = g() & 1 ? -a : a, y = (g() & 1 ? -b : b) + static_cast<int128>(g() % 3) - 1;
+        if (y >= limite96 || y <= -limite96) continue;
+        auto de = [](int128 v) {
+            std::string t;
+            const bool neg = v < 0;
+            uint128 m = neg ? -static_cast<uint128>(v) : static_cast<uint128>(v);
+            do t.insert(t.begin(), static_cast<char>('0' + static_cast<int>(m % 10))); while ((m /= 10) != 0);
+            return D((neg ? "-" : "") + t);
+        };
+        const int128 soma = x + y;
+        const auto r = de(x).soma(de(y));
+        if (soma >= limite96 || soma <= -limite96) ASSERT_FALSE(r.has_value());
+        else ASSERT_EQ(texto(r), de(soma).texto());
     }
 }
 
