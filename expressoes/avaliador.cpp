@@ -500,8 +500,8 @@ double ExpressaoCompilada::executa_resolvida(const TabelaVariaveis& tabela) cons
 }
 
 // One plain group whose names are known scalar slots (most statements of a loop): its
-// arithmetic alone, on a stack of its own.
-double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
+// arithmetic alone, on a stack of its own, with the reading of each operand inlined into it.
+[[gnu::flatten]] double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
     const Grupo& g = grupos_[0];
     auto valor = [&](int i) {
         return tabela.valores_numericas[static_cast<std::size_t>(g.operandos[static_cast<std::size_t>(i)].slot)].para_double();

@@ -265,6 +265,8 @@ bool le_expoente(const char* p, const char* fim, std::int64_t& expoente) {
 
 }  // namespace
 
+static_assert(sizeof(Decimal) == 32, "a decimal's double fits in its padding");
+
 Decimal Decimal::de_inteiro(std::int64_t valor) { return Decimal(valor, 0); }
 
 std::optional<Decimal> Decimal::de_texto(std::string_view texto) {

@@ -3,6 +3,7 @@
 // plus the double <-> text conversions with 15 significant digits that expressions rely on.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ public:
         // A whole number below 10^15 is its own 15-digit text.
         if (valor > -1e15 && valor < 1e15) {
             const auto inteiro = static_cast<std::int64_t>(valor);
-            if (static_cast<double>(inteiro) == valor) return Decimal(inteiro, 0);
+            if (static_cast<double>(inteiro) == valor) return Decimal(inteiro, 0, valor);
         }
         return de_double15_texto(valor);
     }
@@ -39,13 +40,17 @@ public:
     // The value of a single-precision real through its text with 7 significant digits.
     static std::optional<Decimal> de_float7(float valor);
 
-    // Nearest double (correctly rounded).
+    // Nearest double (correctly rounded). Worked out once per value: a variable read over and
+    // over in a loop converts only after each store.
     double para_double() const {
+        if (duplo_ == duplo_) return duplo_;  // NaN until the first call
         // A whole number below 2^53 is exact as it stands (the most common value of a loop).
         constexpr int128 limite53 = int128{1} << 53;
         if (escala_ == 0 && mantissa_ < limite53 && mantissa_ > -limite53)
-            return static_cast<double>(static_cast<std::int64_t>(mantissa_));
-        return para_double_escalado();
+            duplo_ = static_cast<double>(static_cast<std::int64_t>(mantissa_));
+        else
+            duplo_ = para_double_escalado();
+        return duplo_;
     }
 
     // The language's number-to-text rule: "-" before a negative value, one blank before a
@@ -85,8 +90,13 @@ private:
     double para_double_escalado() const;
 
     Decimal(int128 mantissa, int escala) : mantissa_(mantissa), escala_(escala) {}
+    // `duplo` must be exactly what para_double() gives for this value.
+    Decimal(int128 mantissa, int escala, double duplo) : mantissa_(mantissa), escala_(escala), duplo_(duplo) {}
     int128 mantissa_ = 0;  // |mantissa_| < 2^96
     int escala_ = 0;       // 0..28; value = mantissa_ / 10^escala_
+    // para_double() once asked (it never gives NaN, which stands for "not yet"); it fits in the
+    // padding after escala_, so a decimal stays 32 bytes.
+    mutable double duplo_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The exact decimal that `valor` becomes through its text with 15 significant digits (as
