@@ -32,7 +32,9 @@ public:
         // A whole number below 10^15 is its own 15-digit text.
         if (valor > -1e15 && valor < 1e15) {
             const auto inteiro = static_cast<std::int64_t>(valor);
-            if (static_cast<double>(inteiro) == valor) return Decimal(inteiro, 0, valor);
+            // The converted whole number, not `valor`, which may be a negative zero.
+            const double duplo = static_cast<double>(inteiro);
+            if (duplo == valor) return Decimal(inteiro, 0, duplo);
         }
         return de_double15_texto(valor);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -572,8 +573,13 @@ TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
         if (g() % 3 == 0) v = static_cast<double>(g() >> (g() % 64));
         if (g() % 4 == 0) v += 0.25;
         if (g() & 1) v = -v;
-        ASSERT_EQ(texto(Decimal::de_double15(v)), texto(pelo_texto(v))) << v;
+        const auto rapido = Decimal::de_double15(v), geral = pelo_texto(v);
+        ASSERT_EQ(texto(rapido), texto(geral)) << v;
+        // The double a whole number keeps from the cut is the one the general path converts to.
+        if (rapido && geral)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(rapido->para_double()), std::bit_cast<std::uint64_t>(geral->para_double())) << v;
     }
+    EXPECT_FALSE(std::signbit(Decimal::de_double15(-0.0)->para_double()));
     const std::int64_t limite53 = std::int64_t{1} << 53;
     for (std::int64_t m : {limite53 - 1, limite53, limite53 + 1, limite53 + 3, -limite53 - 1, std::int64_t{0}}) {
         const std::string t = std::to_string(m);
