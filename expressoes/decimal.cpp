@@ -402,12 +402,7 @@ bool Decimal::inteiro() const {
     return magnitude(mantissa_) % potencias10[escala_] == 0;
 }
 
-std::optional<Decimal> Decimal::soma(const Decimal& outro) const {
-    if (escala_ == 0 && outro.escala_ == 0) {
-        // Two whole numbers (a loop's counter and step): the exact sum needs no rescaling.
-        const int128 s = mantissa_ + outro.mantissa_;
-        if (magnitude(s) < limite96) return Decimal(s, 0);
-    }
+std::optional<Decimal> Decimal::soma_escalada(const Decimal& outro) const {
     const Decimal* a = this;
     const Decimal* b = &outro;
     if (a->escala_ > b->escala_) std::swap(a, b);
@@ -476,8 +471,7 @@ std::optional<std::int32_t> Decimal::inteiro32_par() const {
     return static_cast<std::int32_t>(q);
 }
 
-int compara(const Decimal& a, const Decimal& b) {
-    if (a.escala_ == b.escala_) return a.mantissa_ < b.mantissa_ ? -1 : (a.mantissa_ > b.mantissa_ ? 1 : 0);
+int compara_escalas(const Decimal& a, const Decimal& b) {
     int sa = (a.mantissa_ > 0) - (a.mantissa_ < 0);
     int sb = (b.mantissa_ > 0) - (b.mantissa_ < 0);
     if (sa != sb) return sa < sb ? -1 : 1;

@@ -68,7 +68,15 @@ public:
 
     // Exact sum; when the exact result needs more than 96 bits the scale is reduced with
     // half-even rounding; nullopt when even scale 0 overflows.
-    std::optional<Decimal> soma(const Decimal& outro) const;
+    std::optional<Decimal> soma(const Decimal& outro) const {
+        if (escala_ == 0 && outro.escala_ == 0) {
+            // Two whole numbers (a loop's counter and step): the exact sum needs no rescaling.
+            constexpr int128 limite96 = int128{1} << 96;  // magnitudes stay below it
+            const int128 s = mantissa_ + outro.mantissa_;
+            if (s < limite96 && s > -limite96) return Decimal(s, 0);
+        }
+        return soma_escalada(outro);
+    }
     Decimal negado() const;
 
     Decimal trunca() const;     // towards zero
@@ -77,7 +85,10 @@ public:
     // Rounds to an integer, halves to the even neighbour; nullopt outside [-2^31, 2^31-1].
     std::optional<std::int32_t> inteiro32_par() const;
 
-    friend int compara(const Decimal& a, const Decimal& b);  // -1, 0, 1
+    friend int compara(const Decimal& a, const Decimal& b) {  // -1, 0, 1
+        if (a.escala_ == b.escala_) return a.mantissa_ < b.mantissa_ ? -1 : (a.mantissa_ > b.mantissa_ ? 1 : 0);
+        return compara_escalas(a, b);
+    }
     friend bool operator==(const Decimal& a, const Decimal& b) { return compara(a, b) == 0; }
     friend bool operator<(const Decimal& a, const Decimal& b) { return compara(a, b) < 0; }
     friend bool operator>(const Decimal& a, const Decimal& b) { return compara(a, b) > 0; }
@@ -89,6 +100,8 @@ public:
 
 private:
     static std::optional<Decimal> de_double15_texto(double valor);
+    std::optional<Decimal> soma_escalada(const Decimal& outro) const;
+    friend int compara_escalas(const Decimal& a, const Decimal& b);  // different scales
     double para_double_escalado() const;
 
     Decimal(int128 mantissa, int escala) : mantissa_(mantissa), escala_(escala) {}
