@@ -444,7 +444,8 @@ double ExpressaoCompilada::fecha_grupo(const Grupo& g, double r, bool ultimo) co
     return r;
 }
 
-double ExpressaoCompilada::executa(Contexto& contexto) const {
+// Inlined into both callers: in a loop it costs as much as the arithmetic of a short group.
+[[gnu::always_inline]] inline double ExpressaoCompilada::executa(Contexto& contexto) const {
     const TabelaVariaveis& tabela = contexto.variaveis;
     if (geracao_resolvida_ == tabela.geracao)
         return grupos_.size() == 1 && grupos_[0].funcao < 0 ? executa_simples(tabela) : executa_resolvida(tabela);
