@@ -58,6 +58,18 @@ std::optional<Decimal> converte_uma_vez(const std::string& texto) {
 
 // The value a name operand stands for now (undeclared: 32).
 void valor_do_nome(Contexto& contexto, const OperandoCondicao& o, ValorComparado& v) {
+    // A scalar found before is read from its cell.
+    const TabelaVariaveis& t = contexto.variaveis;
+    if (const int slot = o.nome.slot_numerico(t)) {
+        v.tipo = tipo_numerico;
+        v.numero = t.valores_numericas[static_cast<std::size_t>(slot)];
+        return;
+    }
+    if (const int slot = o.nome.slot_caractere(t)) {
+        v.tipo = tipo_caractere;
+        v.texto = t.valores_caracteres[static_cast<std::size_t>(slot)];
+        return;
+    }
     const Localizacao local = o.nome.localiza(contexto, erro::nao_declarada);
     v.tipo = local.tipo;
     if (local.tipo == tipo_numerico) v.numero = valor_numerico(contexto, local);
