@@ -90,7 +90,7 @@ Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal&
 
 void Interpretador::enquanto(const Decodificada& d) {
     if (e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
-    const int k = tabela_.entrada_enquanto[static_cast<std::size_t>(e_.linha_atual)];
+    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].enquanto;
     if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
     const FormaEnquanto& f = std::get<FormaEnquanto>(d.forma);
     if (f.erro) falha(f.erro);
@@ -109,7 +109,7 @@ void Interpretador::enquanto(const Decodificada& d) {
 }
 
 void Interpretador::fimenquanto() {
-    const int k = tabela_.entrada_fimenquanto[static_cast<std::size_t>(e_.linha_atual)];
+    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].fimenquanto;
     if (k == 0) falha(erro::fimenquanto_sem_enquanto);
     e_.linha_atual = tabela_.linhas_enquanto[static_cast<std::size_t>(k)] - 1;
     ++e_.contador_ciclos;
@@ -131,7 +131,7 @@ void Interpretador::ateque(const Decodificada& d) {
         if (!operador_valido(c.comparacao.operador)) falha(erro::operador_invalido, c.comparacao.operador);
         verdadeira = compara_simples(c, std::move(esquerdo), std::move(direito));
     }
-    const int k = tabela_.entrada_ateque[static_cast<std::size_t>(e_.linha_atual)];
+    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].ateque;
     if (k == 0) falha(erro::ateque_sem_repita);
     if (verdadeira) {
         e_.contador_ciclos = 0;
@@ -166,7 +166,7 @@ Decimal Interpretador::inicio_do_para(const FormaPara& f) {
 }
 
 void Interpretador::para(const Decodificada& d) {
-    const int k = tabela_.entrada_para[static_cast<std::size_t>(e_.linha_atual)];
+    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].para;
     if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
     const FormaPara& f = std::get<FormaPara>(d.forma);
     if (f.erro) falha(f.erro);
@@ -205,7 +205,7 @@ void Interpretador::para(const Decodificada& d) {
 }
 
 void Interpretador::fimpara() {
-    const int k = tabela_.entrada_fimpara[static_cast<std::size_t>(e_.linha_atual)];
+    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].fimpara;
     if (k == 0) falha(erro::fimpara_sem_para);
     e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
     tela_texto_.tela().atualiza();
@@ -213,14 +213,14 @@ void Interpretador::fimpara() {
 
 void Interpretador::se(const Decodificada& d) {
     const CondicaoSe& condicao = std::get<CondicaoSe>(d.forma);
-    const int k = tabela_.entrada_se[static_cast<std::size_t>(e_.linha_atual)];
+    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].se;
     const bool verdadeira = avalia_condicao_se(contexto_, condicao, k != 0);
     if (condicao.forma != CondicaoSe::Forma::Relacional) e_.caso.limpa();
     if (!verdadeira) e_.linha_atual = tabela_.linhas_senao[static_cast<std::size_t>(k)];
 }
 
 void Interpretador::senao() {
-    const int k = tabela_.entrada_senao[static_cast<std::size_t>(e_.linha_atual)];
+    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].senao;
     if (k == 0) falha(erro::estrutura_condicional_errada);
     const int fim = tabela_.linhas_fimse[static_cast<std::size_t>(k)];
     if (fim == 0) falha(erro::fimse_nao_encontrado);

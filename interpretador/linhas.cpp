@@ -65,14 +65,14 @@ int TabelaLinhas::numero(int linha) const {
 }
 
 int TabelaLinhas::primeira_igual(const std::string& procurado, int desde) const {
-    if (!indexada_) {
+    if (!indice_.pronto) {
         // Lines in ascending order, so each list is sorted.
         for (int i = 1; i <= total_linhas; ++i)
-            indice_[maiusculas(apara(linhas[static_cast<std::size_t>(i)]))].push_back(i);
-        indexada_ = true;
+            indice_.linhas_de[maiusculas(apara(linhas[static_cast<std::size_t>(i)]))].push_back(i);
+        indice_.pronto = true;
     }
-    const auto achadas = indice_.find(procurado);
-    if (achadas == indice_.end()) return 0;
+    const auto achadas = indice_.linhas_de.find(procurado);
+    if (achadas == indice_.linhas_de.end()) return 0;
     const auto l = std::lower_bound(achadas->second.begin(), achadas->second.end(), desde);
     return l == achadas->second.end() ? 0 : *l;
 }
@@ -224,20 +224,20 @@ void pareia_estruturas(TabelaLinhas& t) {
 
 // For each program line, the entry of the structure it opens or closes.
 void indexa_entradas(TabelaLinhas& t) {
-    const auto n = static_cast<std::size_t>(t.total_linhas) + 1;
-    auto indexa = [n](std::vector<int>& entrada, const std::vector<int>& linhas) {
-        entrada.assign(n, 0);
+    t.entradas.assign(static_cast<std::size_t>(t.total_linhas) + 1, {});
+    auto indexa = [&t](int TabelaLinhas::Entradas::*entrada, const std::vector<int>& linhas) {
         // The first entry wins where two share a line (an SE whose SENAO is its FIMSE).
         for (std::size_t k = linhas.size(); k-- > 1;)
-            if (linhas[k] > 0) entrada[static_cast<std::size_t>(linhas[k])] = static_cast<int>(k);
+            if (linhas[k] > 0) t.entradas[static_cast<std::size_t>(linhas[k])].*entrada = static_cast<int>(k);
     };
-    indexa(t.entrada_se, t.linhas_se);
-    indexa(t.entrada_senao, t.linhas_senao);
-    indexa(t.entrada_para, t.linhas_para);
-    indexa(t.entrada_fimpara, t.linhas_fimpara);
-    indexa(t.entrada_enquanto, t.linhas_enquanto);
-    indexa(t.entrada_fimenquanto, t.linhas_fimenquanto);
-    indexa(t.entrada_ateque, t.linhas_ateque);
+    using E = TabelaLinhas::Entradas;
+    indexa(&E::se, t.linhas_se);
+    indexa(&E::senao, t.linhas_senao);
+    indexa(&E::para, t.linhas_para);
+    indexa(&E::fimpara, t.linhas_fimpara);
+    indexa(&E::enquanto, t.linhas_enquanto);
+    indexa(&E::fimenquanto, t.linhas_fimenquanto);
+    indexa(&E::ateque, t.linhas_ateque);
 }
 
 }  // namespace

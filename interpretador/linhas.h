@@ -36,10 +36,12 @@ struct TabelaLinhas {
     std::vector<int> linhas_enquanto{0}, linhas_fimenquanto{0};
     std::vector<int> linhas_repita{0}, linhas_ateque{0};
 
-    // For each program line, the entry k of the structure it opens or closes (0 = none), so that
-    // a statement finds its own entry without a search.
-    std::vector<int> entrada_se, entrada_senao, entrada_para, entrada_fimpara, entrada_enquanto,
-        entrada_fimenquanto, entrada_ateque;
+    // For each program line, the entry k of each structure it opens or closes (0 = none), so
+    // that a statement finds its own entry without a search.
+    struct Entradas {
+        int se = 0, senao = 0, para = 0, fimpara = 0, enquanto = 0, fimenquanto = 0, ateque = 0;
+    };
+    std::vector<Entradas> entradas;
 
     const std::string& texto(int linha) const;  // "" outside the table
     int numero(int linha) const;                // 0 outside the table
@@ -50,8 +52,11 @@ struct TabelaLinhas {
     int primeira_igual(const std::string& procurado, int desde) const;
 
 private:
-    mutable std::unordered_map<std::string, std::vector<int>> indice_;
-    mutable bool indexada_ = false;
+    struct IndiceTextos {
+        std::unordered_map<std::string, std::vector<int>> linhas_de;
+        bool pronto = false;
+    };
+    mutable IndiceTextos indice_;
 };
 
 // A failure of the pre-pass: the code and the program line it is reported at.

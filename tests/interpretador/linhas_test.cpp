@@ -144,7 +144,7 @@ TEST(Preparacao, SenaoEFimseNaColunaDoSe) {
     EXPECT_EQ(t.linhas_se, (std::vector<int>{0, 1, 3, 8, 9}));
     EXPECT_EQ(t.linhas_senao, (std::vector<int>{0, 6, 4, 11, 10}));
     EXPECT_EQ(t.linhas_fimse, (std::vector<int>{0, 7, 5, 11, 10}));
-    EXPECT_EQ(t.entrada_senao[11], 3);
+    EXPECT_EQ(t.entradas[11].senao, 3);
 }
 
 // The pairing as a plain scan: for each opening, the first closing below it in its column (and

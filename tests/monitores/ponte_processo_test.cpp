@@ -147,8 +147,13 @@ TEST_F(Ponte, ArquivoAusenteOuRecusadoETentadoDeNovo) {
     envia("L4");
     ASSERT_TRUE(espera([&] { return vezes(registro_, 9) == 1; }));
     // A folder in recebe.txt's place cannot be replaced; once it is gone the file comes back.
-    fs::remove(recebe_);
-    fs::create_directory(recebe_);
+    // The bridge rewrites the file all the while, so it may be back between the two steps.
+    ASSERT_TRUE(espera([&] {
+        std::error_code erro;
+        fs::remove(recebe_, erro);
+        fs::create_directory(recebe_, erro);
+        return fs::is_directory(recebe_);
+    }));
     QThread::msleep(300);
     EXPECT_TRUE(fs::is_directory(recebe_));
     EXPECT_EQ(ponte_.state(), QProcess::Running);
