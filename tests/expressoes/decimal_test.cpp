@@ -576,8 +576,9 @@ TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
         const auto rapido = Decimal::de_double15(v), geral = pelo_texto(v);
         ASSERT_EQ(texto(rapido), texto(geral)) << v;
         // The double a whole number keeps from the cut is the one the general path converts to.
-        if (rapido && geral)
+        if (rapido && geral) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(rapido->para_double()), std::bit_cast<std::uint64_t>(geral->para_double())) << v;
+        }
     }
     EXPECT_FALSE(std::signbit(Decimal::de_double15(-0.0)->para_double()));
     const std::int64_t limite53 = std::int64_t{1} << 53;
