@@ -122,20 +122,22 @@ OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto)
     return o;
 }
 
-ValorComparado valor_operando_se(Contexto& contexto, const OperandoCondicao& o, const Decimal& anterior) {
-    ValorComparado v;
+// Values one operand into `v`, which the caller reuses: every form sets the type and the number
+// (zero for a text), which the caller remembers; the text is read only for a text.
+void valor_operando_se(Contexto& contexto, const OperandoCondicao& o, const Decimal& anterior, ValorComparado& v) {
+    v.numero = Decimal();
     switch (o.forma) {
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
-    case OperandoCondicao::Forma::Texto: v.tipo = tipo_caractere; v.texto = o.texto; return v;
-    case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; v.numero = o.expressao->avalia(contexto); return v;
-    case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = numero_do_operando(o); return v;
+    case OperandoCondicao::Forma::Texto: v.tipo = tipo_caractere; v.texto = o.texto; return;
+    case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; v.numero = o.expressao->avalia(contexto); return;
+    case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = numero_do_operando(o); return;
     case OperandoCondicao::Forma::Pme:
         v.tipo = tipo_numerico;
         v.numero = o.pme >= 0 ? Decimal::de_inteiro(leitura_pme(contexto, o.pme)) : anterior;
-        return v;
-    case OperandoCondicao::Forma::Nome: valor_do_nome(contexto, o, v); return v;
+        return;
+    case OperandoCondicao::Forma::Nome: valor_do_nome(contexto, o, v); return;
     }
-    return v;
+    v.tipo = tipo_nenhum;
 }
 
 // Trimmed and upper-cased outside quotes (FuCase), in place.
@@ -216,9 +218,9 @@ bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool par
     for (int k = 0; k < partes; ++k) {
         const Comparacao& c = condicao.partes[k];
         if (c.erro) falha(c.erro);
-        esquerdo = valor_operando_se(contexto, c.esquerdo, contexto.numero_esquerdo);
+        valor_operando_se(contexto, c.esquerdo, contexto.numero_esquerdo, esquerdo);
         contexto.numero_esquerdo = esquerdo.numero;
-        direito = valor_operando_se(contexto, c.direito, contexto.numero_direito);
+        valor_operando_se(contexto, c.direito, contexto.numero_direito, direito);
         contexto.numero_direito = direito.numero;
         if (direito.tipo != esquerdo.tipo) falha(erro::tipos_diferentes);
         prepara_texto_comparado(esquerdo);
