@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "expressoes/calculo.h"
+#include "expressoes/contexto.h"
 #include "expressoes/decimal.h"
 
 namespace zelvo {
-
-class Contexto;
-struct TabelaVariaveis;
 
 // The value of a numeric expression as written in a statement.
 Decimal avaliacao(Contexto& contexto, std::string_view texto);
@@ -28,7 +26,15 @@ public:
 
     // Runs the compiled form; any failure (and any text it could not compile) is left to the
     // reference, which then reports exactly what the textual reduction reports.
-    Decimal avalia(Contexto& contexto) const;
+    Decimal avalia(Contexto& contexto) const {
+        // A plain group whose names are all in their slots (most expressions of a loop) goes
+        // straight to its arithmetic, inline in the statement that asks.
+        if (simples_ && geracao_resolvida_ == contexto.variaveis.geracao) {
+            if (const auto d = valor_simples(contexto.variaveis)) return *d;
+            return avaliacao_referencia(contexto, texto_);
+        }
+        return avalia_geral(contexto);
+    }
     // The compiled form alone: its value, or nothing when the text did not compile or the value
     // does not fit a decimal; a failure of the compiled form is thrown as it met it. `avalia`
     // leaves both of those to the reference; the differential test checks them against it.
@@ -53,6 +59,9 @@ private:
         int funcao = -1;  // index into the function table, -1 for a plain group
     };
 
+    Decimal avalia_geral(Contexto& contexto) const;
+    // The value of a plain group from its slots; nothing on a failure or a value past the range.
+    std::optional<Decimal> valor_simples(const TabelaVariaveis& tabela) const;
     bool compila();
     bool compila_grupo(const std::string& interior, int funcao);
     void converte_operando(Grupo& g, const std::string& op, std::vector<PecaCalculo>& reversa);
@@ -66,6 +75,7 @@ private:
     std::string texto_;
     bool compilada_ = false;
     bool tem_nomes_ = false;
+    bool simples_ = false;  // compiled into one plain group with names
     std::vector<Grupo> grupos_;
     mutable std::optional<Decimal> valor_constante_;
     // The table generation in which every name of the text was found as a plain numeric scalar.

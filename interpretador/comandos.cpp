@@ -34,6 +34,41 @@ int milissegundos_de_atrase(std::string_view argumento) {
 
 }  // namespace
 
+// The common statements, here beside them so that the short ones (assignment, PARA, FIMPARA) are
+// compiled into the dispatch.
+void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
+    using C = Comando;
+    if (d.marca_secao) e_.secao = 2;
+    switch (d.tipo) {
+    case C::Atribuicao: atribuicao(d); break;
+    case C::Se: se(d); break;
+    case C::Senao: senao(); break;
+    case C::FimSe: break;
+    case C::Para: para(d); break;
+    case C::FimPara: fimpara(); break;
+    case C::Enquanto: enquanto(d); break;
+    case C::FimEnquanto: fimenquanto(); break;
+    case C::Repita: e_.contador_ciclos = 0; break;
+    case C::Ateque: ateque(d); break;
+    case C::Rotulo: break;
+    case C::Comentario: break;
+    case C::Escreva: escreva_comando(d, false); break;
+    case C::Reescreva: escreva_comando(d, true); break;
+    case C::Processe: processe(d); passo_final = false; break;
+    case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
+    case C::VaPara: vapara(d); passo_final = false; break;
+    case C::Caso: caso(d); break;
+    case C::Seja: seja(d, false); passo_final = false; break;
+    case C::CasoNao: seja(d, true); passo_final = false; break;
+    case C::FimCaso:
+        e_.caso.seja_pendente = e_.caso.ativo = false;
+        passo_final = false;
+        break;
+    case C::Invalido: falha(erro::comando_invalido);
+    default: despacha_demais(d, passo_final); break;
+    }
+}
+
 // ---- Declarations and programs ------------------------------------------------------------
 
 void Interpretador::declare(const Decodificada& d) {
@@ -165,46 +200,51 @@ Decimal Interpretador::inicio_do_para(const FormaPara& f) {
     return valor_numerico(contexto_, origem);
 }
 
-void Interpretador::para(const Decodificada& d) {
+[[gnu::always_inline]] inline void Interpretador::para(const Decodificada& d) {
     const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].para;
     if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
     const FormaPara& f = std::get<FormaPara>(d.forma);
     if (f.erro) falha(f.erro);
     const auto kk = static_cast<std::size_t>(k);
-    // The counter's cell: a numeric scalar found before is used in place.
-    Decimal* contador = nullptr;
-    Localizacao variavel;
+    // A numeric scalar found before is stepped in its cell.
     if (const int slot = f.variavel.slot_numerico(contexto_.variaveis)) {
-        contador = &contexto_.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
-    } else {
-        variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
-        if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
+        Decimal& contador = contexto_.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
+        contador = valor_do_contador(f, kk, contador);
+        sai_do_para_se_passou(f, kk, contador);
+        return;
     }
-    auto armazena = [&](const Decimal& valor) {
-        if (contador) *contador = valor;
-        else armazena_numero(contexto_, variavel, valor);
-    };
-    if (!tabela_.para_iniciado[kk]) {
-        armazena(inicio_do_para(f));
-        tabela_.para_iniciado[kk] = true;
-    } else {
-        const auto soma = (contador ? *contador : valor_numerico(contexto_, variavel)).soma(e_.incremento_para);
-        if (!soma) falha(erro::run_time);
-        armazena(*soma);
+    const Localizacao variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
+    if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
+    armazena_numero(contexto_, variavel, valor_do_contador(f, kk, valor_numerico(contexto_, variavel)));
+    sai_do_para_se_passou(f, kk, valor_numerico(contexto_, variavel));
+}
+
+Decimal Interpretador::valor_do_contador(const FormaPara& f, std::size_t k, const Decimal& atual) {
+    if (!tabela_.para_iniciado[k]) {
+        Decimal inicio = inicio_do_para(f);
+        tabela_.para_iniciado[k] = true;
+        return inicio;
     }
-    Decimal limite;
-    try {
-        limite = f.limite->avalia(contexto_);
-    } catch (const ErroExecucao&) {
-        falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
-    }
-    if ((contador ? *contador : valor_numerico(contexto_, variavel)) > limite) {
-        e_.linha_atual = tabela_.linhas_fimpara[kk];
-        tabela_.para_iniciado[kk] = false;
+    const auto soma = atual.soma(e_.incremento_para);
+    if (!soma) falha(erro::run_time);
+    return *soma;
+}
+
+void Interpretador::sai_do_para_se_passou(const FormaPara& f, std::size_t k, const Decimal& contador) {
+    const Decimal limite = [&] {
+        try {
+            return f.limite->avalia(contexto_);
+        } catch (const ErroExecucao&) {
+            falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
+        }
+    }();
+    if (contador > limite) {
+        e_.linha_atual = tabela_.linhas_fimpara[k];
+        tabela_.para_iniciado[k] = false;
     }
 }
 
-void Interpretador::fimpara() {
+[[gnu::always_inline]] inline void Interpretador::fimpara() {
     const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].fimpara;
     if (k == 0) falha(erro::fimpara_sem_para);
     e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
@@ -351,7 +391,7 @@ void Interpretador::fimsubrotina() {
     e_.linha_atual = e_.linha_retorno;
 }
 
-void Interpretador::atribuicao(const Decodificada& d) {
+[[gnu::always_inline]] inline void Interpretador::atribuicao(const Decodificada& d) {
     const auto alvo = atribui(contexto_, std::get<FormaAtribuicao>(d.forma));
     if (!alvo) return;
     // FTECLA: wait up to one tick for a key.

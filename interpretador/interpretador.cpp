@@ -281,9 +281,10 @@ bool Interpretador::para_no_passo(bool em_seja) {
 
 void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
     if (!retoma(anterior, por_clique)) return;
+    // The window closed while the resume had it: the run is over. After each statement the same
+    // check comes below (a message box may have had the window).
+    if (espera_ != Espera::Executando) return;
     for (e_.linha_atual = e_.linha_retomada + 1;; ++e_.linha_atual) {
-        // The window closed while a statement had it (a message box): the run is over.
-        if (espera_ != Espera::Executando) return;
         if (parada_pedida_.load(std::memory_order_relaxed)) {
             espera_ = Espera::Interrompida;
             return;
@@ -340,6 +341,7 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
         if (branco != std::string::npos) d->argumento = d->comando.substr(branco + 1);
     }
     d->tipo = classifica(d->palavra_chave, d->comando);
+    d->marca_secao = marca_secao(d->tipo);
     switch (d->tipo) {
     case Comando::Atribuicao: d->forma = prepara_atribuicao(contexto_, d->comando); break;
     case Comando::Se: d->forma = prepara_condicao_se(contexto_, d->argumento); break;
@@ -356,39 +358,6 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
 }
 
 // The statements of a loop's body first; the others in despacha_demais.
-void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
-    using C = Comando;
-    if (marca_secao(d.tipo)) e_.secao = 2;
-    switch (d.tipo) {
-    case C::Atribuicao: atribuicao(d); break;
-    case C::Se: se(d); break;
-    case C::Senao: senao(); break;
-    case C::FimSe: break;
-    case C::Para: para(d); break;
-    case C::FimPara: fimpara(); break;
-    case C::Enquanto: enquanto(d); break;
-    case C::FimEnquanto: fimenquanto(); break;
-    case C::Repita: e_.contador_ciclos = 0; break;
-    case C::Ateque: ateque(d); break;
-    case C::Rotulo: break;
-    case C::Comentario: break;
-    case C::Escreva: escreva_comando(d, false); break;
-    case C::Reescreva: escreva_comando(d, true); break;
-    case C::Processe: processe(d); passo_final = false; break;
-    case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
-    case C::VaPara: vapara(d); passo_final = false; break;
-    case C::Caso: caso(d); break;
-    case C::Seja: seja(d, false); passo_final = false; break;
-    case C::CasoNao: seja(d, true); passo_final = false; break;
-    case C::FimCaso:
-        e_.caso.seja_pendente = e_.caso.ativo = false;
-        passo_final = false;
-        break;
-    case C::Invalido: falha(erro::comando_invalido);
-    default: despacha_demais(d, passo_final); break;
-    }
-}
-
 // Declarations, files, printer, screen, boards and the waits of screen objects.
 void Interpretador::despacha_demais(const Decodificada& d, bool& passo_final) {
     using C = Comando;

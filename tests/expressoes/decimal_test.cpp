@@ -557,9 +557,9 @@ TEST(Conversoes15, AgreeWithEachOther) {
 
 __extension__ typedef unsigned __int128 uint128;
 
-// Whole numbers take short cuts into and out of doubles and through sums; values on both sides
-// of each cut's edge (1e15 and 2^53 for doubles, 2^96 for sums) must come out as the general
-// path gives them.
+// Whole numbers and short decimals take short cuts into and out of doubles, and whole numbers
+// through sums; values on both sides of each cut's edge (1e15 and 2^53 for doubles, 2^96 for
+// sums) must come out as the general path gives them.
 TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
     std::mt19937_64 g(77);
     auto pelo_texto = [](double v) {
@@ -572,10 +572,11 @@ TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
         double v = bordas[g() % std::size(bordas)] + static_cast<double>(static_cast<int>(g() % 2001) - 1000);
         if (g() % 3 == 0) v = static_cast<double>(g() >> (g() % 64));
         if (g() % 4 == 0) v += 0.25;
+        if (g() % 5 == 0) v = static_cast<double>(g() % 2000000000000000) / std::pow(10.0, static_cast<double>(g() % 18));
         if (g() & 1) v = -v;
         const auto rapido = Decimal::de_double15(v), geral = pelo_texto(v);
         ASSERT_EQ(texto(rapido), texto(geral)) << v;
-        // The double a whole number keeps from the cut is the one the general path converts to.
+        // The double a value keeps from the cut is the one the general path converts to.
         if (rapido && geral) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(rapido->para_double()), std::bit_cast<std::uint64_t>(geral->para_double())) << v;
         }
