@@ -34,41 +34,6 @@ int milissegundos_de_atrase(std::string_view argumento) {
 
 }  // namespace
 
-// The common statements, here beside them so that the short ones (assignment, PARA, FIMPARA) are
-// compiled into the dispatch.
-void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
-    using C = Comando;
-    if (d.marca_secao) e_.secao = 2;
-    switch (d.tipo) {
-    case C::Atribuicao: atribuicao(d); break;
-    case C::Se: se(d); break;
-    case C::Senao: senao(); break;
-    case C::FimSe: break;
-    case C::Para: para(d); break;
-    case C::FimPara: fimpara(); break;
-    case C::Enquanto: enquanto(d); break;
-    case C::FimEnquanto: fimenquanto(); break;
-    case C::Repita: e_.contador_ciclos = 0; break;
-    case C::Ateque: ateque(d); break;
-    case C::Rotulo: break;
-    case C::Comentario: break;
-    case C::Escreva: escreva_comando(d, false); break;
-    case C::Reescreva: escreva_comando(d, true); break;
-    case C::Processe: processe(d); passo_final = false; break;
-    case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
-    case C::VaPara: vapara(d); passo_final = false; break;
-    case C::Caso: caso(d); break;
-    case C::Seja: seja(d, false); passo_final = false; break;
-    case C::CasoNao: seja(d, true); passo_final = false; break;
-    case C::FimCaso:
-        e_.caso.seja_pendente = e_.caso.ativo = false;
-        passo_final = false;
-        break;
-    case C::Invalido: falha(erro::comando_invalido);
-    default: despacha_demais(d, passo_final); break;
-    }
-}
-
 // ---- Declarations and programs ------------------------------------------------------------
 
 void Interpretador::declare(const Decodificada& d) {
@@ -123,34 +88,6 @@ Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal&
 
 // ---- Control structures ---------------------------------------------------------------------
 
-void Interpretador::enquanto(const Decodificada& d) {
-    if (e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].enquanto;
-    if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
-    const FormaEnquanto& f = std::get<FormaEnquanto>(d.forma);
-    if (f.erro) falha(f.erro);
-    bool sai = false;
-    if (f.nao_fda) {
-        sai = contexto_.fim_de_arquivo;
-        e_.caso.limpa();
-    } else {
-        auto [esquerdo, direito] = operandos_simples(contexto_, f.condicao);
-        sai = !compara_simples(f.condicao, std::move(esquerdo), std::move(direito));
-    }
-    if (sai) {
-        e_.linha_atual = tabela_.linhas_fimenquanto[static_cast<std::size_t>(k)];
-        e_.contador_ciclos = 0;
-    }
-}
-
-void Interpretador::fimenquanto() {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].fimenquanto;
-    if (k == 0) falha(erro::fimenquanto_sem_enquanto);
-    e_.linha_atual = tabela_.linhas_enquanto[static_cast<std::size_t>(k)] - 1;
-    ++e_.contador_ciclos;
-    tela_texto_.tela().atualiza();
-}
-
 void Interpretador::ateque(const Decodificada& d) {
     if (++e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
     // The end-of-file tests close a reading loop as they do in SE and ENQUANTO.
@@ -198,73 +135,6 @@ Decimal Interpretador::inicio_do_para(const FormaPara& f) {
     const Localizacao origem = f.variavel_inicio.localiza(contexto_, erro::nao_numerica);
     if (origem.tipo != tipo_numerico) falha(erro::nao_numerica, f.texto_inicio);
     return valor_numerico(contexto_, origem);
-}
-
-[[gnu::always_inline]] inline void Interpretador::para(const Decodificada& d) {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].para;
-    if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
-    const FormaPara& f = std::get<FormaPara>(d.forma);
-    if (f.erro) falha(f.erro);
-    const auto kk = static_cast<std::size_t>(k);
-    // A numeric scalar found before is stepped in its cell.
-    if (const int slot = f.variavel.slot_numerico(contexto_.variaveis)) {
-        Decimal& contador = contexto_.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
-        contador = valor_do_contador(f, kk, contador);
-        sai_do_para_se_passou(f, kk, contador);
-        return;
-    }
-    const Localizacao variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
-    if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
-    armazena_numero(contexto_, variavel, valor_do_contador(f, kk, valor_numerico(contexto_, variavel)));
-    sai_do_para_se_passou(f, kk, valor_numerico(contexto_, variavel));
-}
-
-Decimal Interpretador::valor_do_contador(const FormaPara& f, std::size_t k, const Decimal& atual) {
-    if (!tabela_.para_iniciado[k]) {
-        Decimal inicio = inicio_do_para(f);
-        tabela_.para_iniciado[k] = true;
-        return inicio;
-    }
-    const auto soma = atual.soma(e_.incremento_para);
-    if (!soma) falha(erro::run_time);
-    return *soma;
-}
-
-void Interpretador::sai_do_para_se_passou(const FormaPara& f, std::size_t k, const Decimal& contador) {
-    const Decimal limite = [&] {
-        try {
-            return f.limite->avalia(contexto_);
-        } catch (const ErroExecucao&) {
-            falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
-        }
-    }();
-    if (contador > limite) {
-        e_.linha_atual = tabela_.linhas_fimpara[k];
-        tabela_.para_iniciado[k] = false;
-    }
-}
-
-[[gnu::always_inline]] inline void Interpretador::fimpara() {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].fimpara;
-    if (k == 0) falha(erro::fimpara_sem_para);
-    e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
-    tela_texto_.tela().atualiza();
-}
-
-void Interpretador::se(const Decodificada& d) {
-    const CondicaoSe& condicao = std::get<CondicaoSe>(d.forma);
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].se;
-    const bool verdadeira = avalia_condicao_se(contexto_, condicao, k != 0);
-    if (condicao.forma != CondicaoSe::Forma::Relacional) e_.caso.limpa();
-    if (!verdadeira) e_.linha_atual = tabela_.linhas_senao[static_cast<std::size_t>(k)];
-}
-
-void Interpretador::senao() {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].senao;
-    if (k == 0) falha(erro::estrutura_condicional_errada);
-    const int fim = tabela_.linhas_fimse[static_cast<std::size_t>(k)];
-    if (fim == 0) falha(erro::fimse_nao_encontrado);
-    e_.linha_atual = fim;
 }
 
 void Interpretador::caso(const Decodificada& d) {
@@ -389,17 +259,6 @@ void Interpretador::fimsubrotina() {
     e_.caso.seja_pendente = e_.caso.ativo = false;
     e_.em_subrotina = false;
     e_.linha_atual = e_.linha_retorno;
-}
-
-[[gnu::always_inline]] inline void Interpretador::atribuicao(const Decodificada& d) {
-    const auto alvo = atribui(contexto_, std::get<FormaAtribuicao>(d.forma));
-    if (!alvo) return;
-    // FTECLA: wait up to one tick for a key.
-    e_.codigo_tecla = 0;
-    e_.ultimo_caractere.clear();
-    tela_texto_.esvazia_campo();
-    e_.local_entrada = *alvo;
-    aguarda(Espera::TeclaOuTique, e_.linha_atual);
 }
 
 // ---- Text screen ----------------------------------------------------------------------------

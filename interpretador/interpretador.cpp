@@ -1,4 +1,4 @@
-// The execution loop: start and resume, the per-line cycle, the dispatch, waits and the report.
+// A run's life: start and resume, line decoding, the rest of the dispatch, waits and the report.
 #include "interpretador/interpretador.h"
 
 #include <algorithm>
@@ -277,44 +277,6 @@ bool Interpretador::para_no_passo(bool em_seja) {
     tela_texto_.apaga_aviso_passo();
     e_.aviso_passo = true;
     return false;
-}
-
-void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
-    if (!retoma(anterior, por_clique)) return;
-    // The window closed while the resume had it: the run is over. After each statement the same
-    // check comes below (a message box may have had the window).
-    if (espera_ != Espera::Executando) return;
-    for (e_.linha_atual = e_.linha_retomada + 1;; ++e_.linha_atual) {
-        if (parada_pedida_.load(std::memory_order_relaxed)) {
-            espera_ = Espera::Interrompida;
-            return;
-        }
-        // The clock is asked only every 64 statements: a statement takes well under a
-        // microsecond, and the host's ~20 ms is far coarser than that.
-        if (atraso_pedido_ > 0 || ((++linhas_percorridas_ & 63u) == 0 && hospedeiro_.deve_ceder())) {
-            e_.linha_retomada = e_.linha_atual - 1;
-            espera_ = atraso_pedido_ > 0 ? Espera::Pausa : Espera::Cedida;
-            return;
-        }
-        if (e_.linha_atual > tabela_.total_linhas) falha(erro::fim_rotina_nao_encontrado);
-
-        const bool em_seja = e_.caso.seja_pendente;
-        if (em_seja) --e_.linha_atual;
-        const auto& lugar = por_linha_.decodificadas[static_cast<std::size_t>(e_.linha_atual)];
-        const Decodificada& d = lugar && !em_seja ? *lugar : decodifica(e_.linha_atual, em_seja);
-        if ((carga_.passo_a_passo || !por_linha_.parada.empty()) && para_no_passo(em_seja)) return;
-
-        bool passo_final = true;
-        despacha(d, passo_final);
-        if (espera_ != Espera::Executando) {
-            // A wait of the statement of a SEJA: its resume ends the CASO.
-            if (em_seja && e_.caso.seja_pendente && !terminada(espera_) && espera_ != Espera::Inicio &&
-                espera_ != Espera::PainelFim)
-                e_.caso.espera_em_seja = true;
-            return;
-        }
-        if (passo_final && e_.caso.seja_pendente) fim_do_caso();
-    }
 }
 
 void Interpretador::aguarda(Espera espera, int linha_retomada) {
