@@ -55,7 +55,7 @@ inline std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribui
     // straight into its cell.
     if (forma.forma == FormaAtribuicao::Forma::Expressao && !forma.erro) {
         if (const int slot = forma.nome_alvo.slot_numerico(contexto.variaveis)) {
-            contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)] = forma.expressao->avalia(contexto);
+            forma.expressao->avalia_em(contexto, contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)]);
             return std::nullopt;
         }
     }

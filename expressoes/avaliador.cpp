@@ -446,9 +446,8 @@ double ExpressaoCompilada::fecha_grupo(const Grupo& g, double r, bool ultimo) co
 }
 
 // One plain group whose names are known scalar slots (most statements of a loop): its
-// arithmetic alone, on a stack of its own, with the reading of each operand inlined into it,
-// and itself inlined into its callers.
-[[gnu::always_inline]] inline double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
+// arithmetic alone, on a stack of its own, with the reading of each operand inlined into it.
+[[gnu::flatten]] double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
     const Grupo& g = grupos_[0];
     // Captured by value: the two bases stay in registers through the arithmetic.
     auto valor = [celulas = tabela.valores_numericas.data(), operandos = g.operandos.data()](int i) {
@@ -529,14 +528,6 @@ std::optional<Decimal> ExpressaoCompilada::avalia_compilada(Contexto& contexto) 
     auto valor = Decimal::de_double15(executa(contexto));
     if (!tem_nomes_) valor_constante_ = valor;
     return valor;
-}
-
-std::optional<Decimal> ExpressaoCompilada::valor_simples(const TabelaVariaveis& tabela) const {
-    try {
-        return Decimal::de_double15(executa_simples(tabela));
-    } catch (const ErroExecucao&) {
-        return std::nullopt;
-    }
 }
 
 Decimal ExpressaoCompilada::avalia_geral(Contexto& contexto) const {

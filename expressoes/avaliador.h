@@ -10,6 +10,7 @@
 #include "expressoes/calculo.h"
 #include "expressoes/contexto.h"
 #include "expressoes/decimal.h"
+#include "expressoes/erros.h"
 
 namespace zelvo {
 
@@ -24,16 +25,27 @@ class ExpressaoCompilada {
 public:
     explicit ExpressaoCompilada(std::string texto);
 
-    // Runs the compiled form; any failure (and any text it could not compile) is left to the
-    // reference, which then reports exactly what the textual reduction reports.
-    Decimal avalia(Contexto& contexto) const {
+    // Runs the compiled form into `destino`; any failure (and any text it could not compile) is
+    // left to the reference, which then reports exactly what the textual reduction reports.
+    void avalia_em(Contexto& contexto, Decimal& destino) const {
         // A plain group whose names are all in their slots (most expressions of a loop) goes
-        // straight to its arithmetic, inline in the statement that asks.
+        // straight to its arithmetic, inline in the statement that asks, and its value is built
+        // in place: a copy of a decimal just built would wait for its stores to reach memory.
         if (simples_ && geracao_resolvida_ == contexto.variaveis.geracao) {
-            if (const auto d = valor_simples(contexto.variaveis)) return *d;
-            return avaliacao_referencia(contexto, texto_);
+            try {
+                if (destino.define_double15(executa_simples(contexto.variaveis))) return;
+            } catch (const ErroExecucao&) {
+                // The reference reports the failure exactly as the reduction meets it.
+            }
+            destino = avaliacao_referencia(contexto, texto_);
+            return;
         }
-        return avalia_geral(contexto);
+        destino = avalia_geral(contexto);
+    }
+    Decimal avalia(Contexto& contexto) const {
+        Decimal valor;
+        avalia_em(contexto, valor);
+        return valor;
     }
     // The compiled form alone: its value, or nothing when the text did not compile or the value
     // does not fit a decimal; a failure of the compiled form is thrown as it met it. `avalia`
@@ -60,8 +72,6 @@ private:
     };
 
     Decimal avalia_geral(Contexto& contexto) const;
-    // The value of a plain group from its slots; nothing on a failure or a value past the range.
-    std::optional<Decimal> valor_simples(const TabelaVariaveis& tabela) const;
     bool compila();
     bool compila_grupo(const std::string& interior, int funcao);
     void converte_operando(Grupo& g, const std::string& op, std::vector<PecaCalculo>& reversa);

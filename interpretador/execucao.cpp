@@ -128,28 +128,27 @@ void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
     const FormaPara& f = std::get<FormaPara>(d.forma);
     if (f.erro) falha(f.erro);
     const auto kk = static_cast<std::size_t>(k);
-    // A numeric scalar found before is stepped in its cell.
+    // A numeric scalar found before is stepped in its cell, the sum built straight into it.
     if (const int slot = f.variavel.slot_numerico(contexto_.variaveis)) {
         Decimal& contador = contexto_.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
-        contador = valor_do_contador(f, kk, contador);
+        if (!tabela_.para_iniciado[kk]) contador = primeiro_valor_do_contador(f, kk);
+        else if (!contador.acrescenta(e_.incremento_para)) falha(erro::run_time);
         sai_do_para_se_passou(f, kk, contador);
         return;
     }
     const Localizacao variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
     if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
-    armazena_numero(contexto_, variavel, valor_do_contador(f, kk, valor_numerico(contexto_, variavel)));
+    Decimal valor = valor_numerico(contexto_, variavel);
+    if (!tabela_.para_iniciado[kk]) valor = primeiro_valor_do_contador(f, kk);
+    else if (!valor.acrescenta(e_.incremento_para)) falha(erro::run_time);
+    armazena_numero(contexto_, variavel, valor);
     sai_do_para_se_passou(f, kk, valor_numerico(contexto_, variavel));
 }
 
-Decimal Interpretador::valor_do_contador(const FormaPara& f, std::size_t k, const Decimal& atual) {
-    if (!tabela_.para_iniciado[k]) {
-        Decimal inicio = inicio_do_para(f);
-        tabela_.para_iniciado[k] = true;
-        return inicio;
-    }
-    const auto soma = atual.soma(e_.incremento_para);
-    if (!soma) falha(erro::run_time);
-    return *soma;
+Decimal Interpretador::primeiro_valor_do_contador(const FormaPara& f, std::size_t k) {
+    Decimal inicio = inicio_do_para(f);
+    tabela_.para_iniciado[k] = true;
+    return inicio;
 }
 
 void Interpretador::sai_do_para_se_passou(const FormaPara& f, std::size_t k, const Decimal& contador) {

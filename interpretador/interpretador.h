@@ -222,8 +222,8 @@ private:
     void passo(const Decodificada& d);
     void para(const Decodificada& d);
     Decimal inicio_do_para(const FormaPara& f);
-    // The counter's next value: the start on the first pass, else one step on from `atual`.
-    Decimal valor_do_contador(const FormaPara& f, std::size_t k, const Decimal& atual);
+    // The counter's value on the first pass, which starts loop k.
+    Decimal primeiro_valor_do_contador(const FormaPara& f, std::size_t k);
     // Past the limit (evaluated now), the loop ends after its FIMPARA.
     void sai_do_para_se_passou(const FormaPara& f, std::size_t k, const Decimal& contador);
     void fimpara();
