@@ -40,6 +40,10 @@ public:
             destino = avaliacao_referencia(contexto, texto_);
             return;
         }
+        if (valor_constante_) {
+            destino = *valor_constante_;
+            return;
+        }
         destino = avalia_geral(contexto);
     }
     Decimal avalia(Contexto& contexto) const {

@@ -152,13 +152,12 @@ Decimal Interpretador::primeiro_valor_do_contador(const FormaPara& f, std::size_
 }
 
 void Interpretador::sai_do_para_se_passou(const FormaPara& f, std::size_t k, const Decimal& contador) {
-    const Decimal limite = [&] {
-        try {
-            return f.limite->avalia(contexto_);
-        } catch (const ErroExecucao&) {
-            falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
-        }
-    }();
+    Decimal limite;
+    try {
+        f.limite->avalia_em(contexto_, limite);
+    } catch (const ErroExecucao&) {
+        falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
+    }
     if (contador > limite) {
         e_.linha_atual = tabela_.linhas_fimpara[k];
         tabela_.para_iniciado[k] = false;

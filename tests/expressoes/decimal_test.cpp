@@ -608,5 +608,45 @@ TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
     }
 }
 
+// A loop stores into its variables in place: the value is the one a new decimal would get, and
+// a value that gives nothing leaves the variable as it was.
+TEST(DecimalNoLugar, DefineEAcrescentaComoUmDecimalNovo) {
+    auto pelo_texto = [](double v) -> std::optional<Decimal> {
+        if (!std::isfinite(v)) return std::nullopt;
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        return Decimal::de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    };
+    const double valores[] = {0.0, -0.0, 5, -7, 0.125, 31312531250.25, 1e15, 1e15 + 2, 0.1 + 0.2,
+                              1.23456789012345e-20, 1e-30, 7.9e28, 1e30, -1e300,
+                              std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (double v : valores) {
+        Decimal d = D("-7.5");
+        const bool definido = d.define_double15(v);
+        const auto esperado = pelo_texto(v);
+        ASSERT_EQ(definido, esperado.has_value()) << v;
+        ASSERT_EQ(d.texto(), esperado ? esperado->texto() : "-7.5") << v;
+        if (esperado) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(d.para_double()), std::bit_cast<std::uint64_t>(esperado->para_double())) << v;
+        }
+    }
+    const struct {
+        const char *a, *b, *soma;
+    } somas[] = {{"1", "2", " 3"}, {"0.1", "0.25", " .35"}, {"-3", "3", " 0"}, {"2.5", "2.5", " 5"},
+                 {"79228162514264337593543950335", "1", ""}, {"-79228162514264337593543950335", "-0.5", ""}};
+    for (const auto& c : somas) {
+        Decimal a = D(c.a);
+        const bool somou = a.acrescenta(D(c.b));
+        EXPECT_EQ(somou, *c.soma != 0) << c.a << " + " << c.b;
+        EXPECT_EQ(a.texto(), somou ? std::string(c.soma) : D(c.a).texto()) << c.a << " + " << c.b;
+        if (somou) {
+            EXPECT_EQ(a.para_double(), D(a.texto_aparado()).para_double()) << c.a << " + " << c.b;
+        }
+    }
+    Decimal x = D("1.5");
+    ASSERT_TRUE(x.acrescenta(x));  // the operand is the decimal itself
+    EXPECT_EQ(x.texto(), " 3");
+}
+
 }  // namespace
 }  // namespace zelvo
