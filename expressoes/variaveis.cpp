@@ -233,13 +233,21 @@ void armazena_numero(Contexto& contexto, const Localizacao& local, const Decimal
     else t.valores_numericas[p] = valor;
 }
 
-void armazena_texto(Contexto& contexto, const Localizacao& local, std::string valor) {
-    if (valor.size() > tamanho_maximo_texto) falha(erro::run_time);
+void confere_tamanho_texto(std::size_t tamanho) {
+    if (tamanho > tamanho_maximo_texto) falha(erro::run_time);
+}
+
+std::string& celula_texto(Contexto& contexto, const Localizacao& local) {
     TabelaVariaveis& t = contexto.variaveis;
     const auto p = static_cast<std::size_t>(local.posicao);
-    if (local.caixa) contexto.caixas[p].valor_caractere = std::move(valor);
-    else if (local.elemento) t.elementos_caracteres[p][static_cast<std::size_t>(local.indice)] = std::move(valor);
-    else t.valores_caracteres[p] = std::move(valor);
+    if (local.caixa) return contexto.caixas[p].valor_caractere;
+    if (local.elemento) return t.elementos_caracteres[p][static_cast<std::size_t>(local.indice)];
+    return t.valores_caracteres[p];
+}
+
+void armazena_texto(Contexto& contexto, const Localizacao& local, std::string_view valor) {
+    confere_tamanho_texto(valor.size());
+    celula_texto(contexto, local).assign(valor);
 }
 
 Decimal Xdec(std::string_view entrada) {

@@ -91,7 +91,12 @@ Decimal valor_numerico(const Contexto& contexto, const Localizacao& local);
 Decimal valor_visto_como_numero(const Contexto& contexto, const Localizacao& local);
 const std::string& valor_texto(const Contexto& contexto, const Localizacao& local);
 void armazena_numero(Contexto& contexto, const Localizacao& local, const Decimal& valor);
-void armazena_texto(Contexto& contexto, const Localizacao& local, std::string valor);
+// Stores a text in place (the cell keeps its room); the text may be a part of the cell itself.
+void armazena_texto(Contexto& contexto, const Localizacao& local, std::string_view valor);
+// For stores that put a text together in the cell itself: the cell, and the check of the length
+// it will have (past the longest a variable holds: run_time), made before the cell changes.
+std::string& celula_texto(Contexto& contexto, const Localizacao& local);
+void confere_tamanho_texto(std::size_t tamanho);
 
 // Text of a numeric literal as numbers are written in programs: trimmed, a leading point or comma
 // gets a zero, a comma is a decimal point, a text that does not begin with a digit or sign is 0.
