@@ -31,12 +31,17 @@ std::string sem_indice(const std::string& nome) {
 }
 
 // A character variable named as a function argument (not found or numeric: 35 with the name).
-const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& nome) {
-    if (const int slot = nome.slot_caractere(contexto.variaveis))
-        return contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
+[[gnu::noinline]] const std::string& texto_procurado(Contexto& contexto, const NomeVariavel& nome) {
     const Localizacao local = nome.localiza(contexto, erro::nao_caractere);
     if (local.tipo != tipo_caractere) falha(erro::nao_caractere, sem_indice(nome.nome()));
     return valor_texto(contexto, local);
+}
+
+// The same, read from the slot of a scalar found before.
+inline const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& nome) {
+    if (const int slot = nome.slot_caractere(contexto.variaveis))
+        return contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
+    return texto_procurado(contexto, nome);
 }
 
 void armazena_pme(Contexto& contexto, const Localizacao& alvo, std::string_view direita) {
@@ -61,10 +66,7 @@ void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::stri
 
 // A start or length of PARTE: a number when it begins with a digit, else a numeric variable
 // (not found or not numeric: 35 with the text as written).
-Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal) {
-    if (literal) return *literal;
-    if (const int slot = texto.slot_numerico(contexto.variaveis))
-        return contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
+[[gnu::noinline]] Decimal numero_procurado(Contexto& contexto, const NomeVariavel& texto) {
     const std::string& t = texto.nome();
     if (!t.empty() && eh_digito(t[0])) return Xdec(t);
     Localizacao local;
@@ -76,6 +78,17 @@ Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std
     }
     if (local.tipo != tipo_numerico) falha(erro::nao_caractere, t);
     return valor_numerico(contexto, local);
+}
+
+// The same, without a copy when written as a number or read from the slot of a scalar found
+// before; otherwise read into `lido`.
+inline const Decimal& numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal,
+                                      Decimal& lido) {
+    if (literal) return *literal;
+    if (const int slot = texto.slot_numerico(contexto.variaveis))
+        return contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
+    lido = numero_procurado(contexto, texto);
+    return lido;
 }
 
 // A number made an integer, halves to the even neighbour; a whole number is taken as it stands.
@@ -92,8 +105,9 @@ bool abaixo_de_um(const Decimal& n) { return n.escala() == 0 ? n.mantissa() < 1 
 void funcao_parte(Contexto& contexto, std::string& destino, const FormaAtribuicao& forma) {
     if (!forma.tem_fecha) falha(erro::expressao_errada);
     if (forma.virgulas_parte < 2) falha(erro::falta_virgula);
-    const Decimal inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal);
-    const auto quantos = inteiro_par(numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal));
+    Decimal lido_inicio, lido_tamanho;
+    const Decimal& inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal, lido_inicio);
+    const auto quantos = inteiro_par(numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal, lido_tamanho));
     if (!quantos) falha(erro::run_time);
     if (abaixo_de_um(inicio) || *quantos < 1) falha(erro::parametro_fora_de_faixa);
     const std::string& t = texto_do_argumento(contexto, forma.argumento);
@@ -335,10 +349,20 @@ bool atribui_escalar(Contexto& contexto, const FormaAtribuicao& forma) {
     TabelaVariaveis& t = contexto.variaveis;
     if (const int slot = forma.nome_alvo.slot_caractere(t)) {
         std::string& destino = t.valores_caracteres[static_cast<std::size_t>(slot)];
-        if (forma.forma == F::Concatenacao) concatena(contexto, destino, forma);
-        else if (forma.forma == F::Parte) funcao_parte(contexto, destino, forma);
-        else return false;
-        return true;
+        switch (forma.forma) {
+        case F::Concatenacao: concatena(contexto, destino, forma); return true;
+        case F::Parte: funcao_parte(contexto, destino, forma); return true;
+        case F::Copia: {
+            // From a character scalar found before; any other source is looked up the general way.
+            const int fonte = forma.fonte.slot_caractere(t);
+            if (!fonte) return false;
+            const std::string& texto = t.valores_caracteres[static_cast<std::size_t>(fonte)];
+            confere_tamanho_texto(texto.size());
+            destino.assign(texto);
+            return true;
+        }
+        default: return false;
+        }
     }
     if (const int slot = forma.nome_alvo.slot_numerico(t); slot && forma.forma == F::Tamanho) {
         t.valores_numericas[static_cast<std::size_t>(slot)] = funcao_tamanho(contexto, forma);

@@ -35,11 +35,6 @@ int procura(const Nomes& nomes, int quantidade, std::string_view nome) {
 
 bool letra_ou_digito(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-// Longest text a variable holds (64 Ki characters): far beyond a screen, an input field or a
-// record. A text that doubles in a loop would otherwise take all the memory of the machine; past
-// this it is a run-time failure (run_time) like any other overflow.
-constexpr std::size_t tamanho_maximo_texto = std::size_t{1} << 16;
-
 // Element index of an index value: halves go to the even neighbour, as an index conversion does.
 int indice_do_elemento(const Decimal& indice) {
     const auto inteiro = indice.inteiro32_par();
@@ -231,10 +226,6 @@ void armazena_numero(Contexto& contexto, const Localizacao& local, const Decimal
     if (local.caixa) contexto.caixas[p].valor_numerico = valor;
     else if (local.elemento) t.elementos_numericos[p][static_cast<std::size_t>(local.indice)] = valor;
     else t.valores_numericas[p] = valor;
-}
-
-void confere_tamanho_texto(std::size_t tamanho) {
-    if (tamanho > tamanho_maximo_texto) falha(erro::run_time);
 }
 
 std::string& celula_texto(Contexto& contexto, const Localizacao& local) {
