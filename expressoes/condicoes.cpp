@@ -45,30 +45,35 @@ unsigned char comparado(char c, bool& dentro) {
     return dentro ? static_cast<unsigned char>(c) : maiuscula(static_cast<unsigned char>(c));
 }
 
-// Texts compare trimmed and upper-cased outside quotes, by the codes of their characters; read
-// where they lie, without a copy.
-int compara_textos(std::string_view e, std::string_view d) {
-    // Trimmed without a search's calls: most texts have no blank at either end.
-    while (!e.empty() && e.front() == ' ') e.remove_prefix(1);
-    while (!e.empty() && e.back() == ' ') e.remove_suffix(1);
-    while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-    while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
-    bool dentro_e = false, dentro_d = false;
-    const std::size_t n = std::min(e.size(), d.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char a = comparado(e[i], dentro_e), b = comparado(d[i], dentro_d);
-        if (a != b) return a < b ? -1 : 1;
-    }
-    return e.size() < d.size() ? -1 : (e.size() > d.size() ? 1 : 0);
+// Blanks (character 32) off both ends of [inicio, fim).
+void apara_ponteiros(const char*& inicio, const char*& fim) {
+    while (inicio != fim && *inicio == ' ') ++inicio;
+    while (fim != inicio && fim[-1] == ' ') --fim;
 }
 
-// A condition's operand valued (its number goes to the comparison's own): a text is seen where it
-// lies (a literal, a scalar or an element), or copied into `proprio` from a text box, whose cell a
-// later lookup of the box refreshes.
+// Texts compare trimmed and upper-cased outside quotes, by the codes of their characters; read
+// where they lie, without a copy.
+int compara_textos(const std::string& esquerdo, const std::string& direito) {
+    const char* e = esquerdo.data();
+    const char* fim_e = e + esquerdo.size();
+    const char* d = direito.data();
+    const char* fim_d = d + direito.size();
+    apara_ponteiros(e, fim_e);
+    apara_ponteiros(d, fim_d);
+    bool dentro_e = false, dentro_d = false;
+    for (; e != fim_e && d != fim_d; ++e, ++d) {
+        const unsigned char a = comparado(*e, dentro_e), b = comparado(*d, dentro_d);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return e != fim_e ? 1 : (d != fim_d ? -1 : 0);
+}
+
+// A condition's operand valued (its number goes to the comparison's own): a text is read where it
+// lies, a literal's or a variable's own string. A text box's cell is refreshed from the screen by
+// every lookup of the box, with the same text within one statement, so it is read when compared.
 struct ValorSe {
     int tipo = 0;  // 1 numeric, 2 character
-    std::string_view texto;
-    std::string proprio;
+    const std::string* texto = nullptr;
 };
 
 // A number operand: converted once when its text converts; otherwise converted (and failing)
@@ -83,16 +88,9 @@ std::optional<Decimal> converte_uma_vez(const std::string& texto) {
     }
 }
 
-// A text found by a lookup: copied, or for SE seen where it lies unless in a text box.
-void guarda_texto(ValorComparado& v, const std::string& texto, bool) { v.texto = texto; }
-void guarda_texto(ValorSe& v, const std::string& texto, bool caixa) {
-    if (caixa) {
-        v.proprio = texto;
-        v.texto = v.proprio;
-    } else {
-        v.texto = texto;
-    }
-}
+// A text found by a lookup: copied, or for SE seen where it lies.
+void guarda_texto(ValorComparado& v, const std::string& texto) { v.texto = texto; }
+void guarda_texto(ValorSe& v, const std::string& texto) { v.texto = &texto; }
 
 // The value a name operand stands for now (undeclared: 32); a text's number is zero.
 template <typename Valor>
@@ -107,7 +105,7 @@ void valor_do_nome(Contexto& contexto, const OperandoCondicao& o, Decimal& numer
     if (const int slot = o.nome.slot_caractere(t)) {
         v.tipo = tipo_caractere;
         numero = Decimal();
-        v.texto = t.valores_caracteres[static_cast<std::size_t>(slot)];
+        guarda_texto(v, t.valores_caracteres[static_cast<std::size_t>(slot)]);
         return;
     }
     const Localizacao local = o.nome.localiza(contexto, erro::nao_declarada);
@@ -116,7 +114,7 @@ void valor_do_nome(Contexto& contexto, const OperandoCondicao& o, Decimal& numer
         numero = valor_numerico(contexto, local);
     } else {
         numero = Decimal();
-        guarda_texto(v, valor_texto(contexto, local), local.caixa != 0);
+        guarda_texto(v, valor_texto(contexto, local));
     }
 }
 
@@ -174,7 +172,7 @@ void valor_operando_se(Contexto& contexto, const OperandoCondicao& o, Decimal& n
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto:
         v.tipo = tipo_caractere;
-        v.texto = o.texto;
+        v.texto = &o.texto;
         numero = Decimal();
         return;
     case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; numero = o.expressao->avalia(contexto); return;
@@ -262,7 +260,7 @@ bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool par
         valor_operando_se(contexto, c.direito, contexto.numero_direito, direito);
         if (direito.tipo != esquerdo.tipo) falha(erro::tipos_diferentes);
         const int comparado = esquerdo.tipo != tipo_caractere ? compara(contexto.numero_esquerdo, contexto.numero_direito)
-                                                              : compara_textos(esquerdo.texto, direito.texto);
+                                                              : compara_textos(*esquerdo.texto, *direito.texto);
         resultados[k] = testa(comparado, c.relacao);
     }
     if (!pareado) falha(erro::estrutura_condicional_errada);
