@@ -2,7 +2,9 @@
 #include "expressoes/atribuicao.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "expressoes/avaliador.h"
 #include "expressoes/contexto.h"
@@ -29,12 +31,17 @@ std::string sem_indice(const std::string& nome) {
 }
 
 // A character variable named as a function argument (not found or numeric: 35 with the name).
-const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& nome) {
-    if (const int slot = nome.slot_caractere(contexto.variaveis))
-        return contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
+[[gnu::noinline]] const std::string& texto_procurado(Contexto& contexto, const NomeVariavel& nome) {
     const Localizacao local = nome.localiza(contexto, erro::nao_caractere);
     if (local.tipo != tipo_caractere) falha(erro::nao_caractere, sem_indice(nome.nome()));
     return valor_texto(contexto, local);
+}
+
+// The same, read from the slot of a scalar found before.
+inline const std::string& texto_do_argumento(Contexto& contexto, const NomeVariavel& nome) {
+    if (const int slot = nome.slot_caractere(contexto.variaveis))
+        return contexto.variaveis.valores_caracteres[static_cast<std::size_t>(slot)];
+    return texto_procurado(contexto, nome);
 }
 
 void armazena_pme(Contexto& contexto, const Localizacao& alvo, std::string_view direita) {
@@ -59,10 +66,7 @@ void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::stri
 
 // A start or length of PARTE: a number when it begins with a digit, else a numeric variable
 // (not found or not numeric: 35 with the text as written).
-Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal) {
-    if (literal) return *literal;
-    if (const int slot = texto.slot_numerico(contexto.variaveis))
-        return contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
+[[gnu::noinline]] Decimal numero_procurado(Contexto& contexto, const NomeVariavel& texto) {
     const std::string& t = texto.nome();
     if (!t.empty() && eh_digito(t[0])) return Xdec(t);
     Localizacao local;
@@ -76,23 +80,63 @@ Decimal numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std
     return valor_numerico(contexto, local);
 }
 
-void funcao_parte(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
-    exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
-    if (!forma.tem_fecha) falha(erro::expressao_errada);
-    if (forma.virgulas_parte < 2) falha(erro::falta_virgula);
-    const Decimal inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal);
-    const auto quantos = numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal).inteiro32_par();
-    if (!quantos) falha(erro::run_time);
-    if (inicio < Decimal::de_inteiro(1) || *quantos < 1) falha(erro::parametro_fora_de_faixa);
-    const std::string& t = texto_do_argumento(contexto, forma.argumento);
-    // The start is a position: its fraction goes as a position conversion would take it.
-    const auto i = inicio.inteiro32_par();
-    if (!i || static_cast<long long>(*i) + *quantos > static_cast<long long>(t.size()) + 1) falha(erro::parametro_fora_de_faixa);
-    armazena_texto(contexto, alvo, t.substr(static_cast<std::size_t>(*i - 1), static_cast<std::size_t>(*quantos)));
+// The same, without a copy when written as a number or read from the slot of a scalar found
+// before; otherwise read into `lido`.
+inline const Decimal& numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal,
+                                      Decimal& lido) {
+    if (literal) return *literal;
+    if (const int slot = texto.slot_numerico(contexto.variaveis))
+        return contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
+    lido = numero_procurado(contexto, texto);
+    return lido;
 }
 
-void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
-    if (alvo.tipo == tipo_numerico) falha(erro::nao_caractere, forma.alvo);
+// A number made an integer, halves to the even neighbour; a whole number is taken as it stands.
+std::optional<std::int32_t> inteiro_par(const Decimal& n) {
+    if (n.escala() == 0 && n.mantissa() >= std::numeric_limits<std::int32_t>::min() &&
+        n.mantissa() <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(n.mantissa());
+    return n.inteiro32_par();
+}
+
+bool abaixo_de_um(const Decimal& n) { return n.escala() == 0 ? n.mantissa() < 1 : n < Decimal::de_inteiro(1); }
+
+// PARTE into a character target's cell.
+void funcao_parte(Contexto& contexto, std::string& destino, const FormaAtribuicao& forma) {
+    if (!forma.tem_fecha) falha(erro::expressao_errada);
+    if (forma.virgulas_parte < 2) falha(erro::falta_virgula);
+    Decimal lido_inicio, lido_tamanho;
+    const Decimal& inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal, lido_inicio);
+    const auto quantos = inteiro_par(numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal, lido_tamanho));
+    if (!quantos) falha(erro::run_time);
+    if (abaixo_de_um(inicio) || *quantos < 1) falha(erro::parametro_fora_de_faixa);
+    const std::string& t = texto_do_argumento(contexto, forma.argumento);
+    // The start is a position: its fraction goes as a position conversion would take it.
+    const auto i = inteiro_par(inicio);
+    if (!i || static_cast<long long>(*i) + *quantos > static_cast<long long>(t.size()) + 1) falha(erro::parametro_fora_de_faixa);
+    // Straight into the target's cell, which may be t itself.
+    confere_tamanho_texto(static_cast<std::size_t>(*quantos));
+    destino.assign(t, static_cast<std::size_t>(*i - 1), static_cast<std::size_t>(*quantos));
+}
+
+// Puts the pieces together in the target's cell, reusing its room: a target that is its own
+// first piece is appended to. A target that is a later piece is read as it was before the
+// statement, so then the text is put together apart first.
+void junta_pecas(std::string& destino, const std::string* const* textos, std::size_t quantas, std::size_t tamanho) {
+    for (std::size_t i = 1; i < quantas; ++i) {
+        if (textos[i] != &destino) continue;
+        std::string resultado;
+        resultado.reserve(tamanho);
+        for (std::size_t k = 0; k < quantas; ++k) resultado += *textos[k];
+        destino = std::move(resultado);
+        return;
+    }
+    if (textos[0] != &destino) destino.assign(*textos[0]);
+    for (std::size_t i = 1; i < quantas; ++i) destino += *textos[i];
+}
+
+// A concatenation into a character target's cell.
+void concatena(Contexto& contexto, std::string& destino, const FormaAtribuicao& forma) {
     if (forma.pecas.size() > 10) falha(erro::excesso_parametros);
     // Every piece is found first (its failures in order), then the text is put together once.
     const std::string* textos[10];
@@ -111,10 +155,8 @@ void concatena(Contexto& contexto, const Localizacao& alvo, const FormaAtribuica
         }
         tamanho += textos[i]->size();
     }
-    std::string resultado;
-    resultado.reserve(tamanho);
-    for (std::size_t i = 0; i < forma.pecas.size(); ++i) resultado += *textos[i];
-    armazena_texto(contexto, alvo, std::move(resultado));
+    confere_tamanho_texto(tamanho);
+    junta_pecas(destino, textos, forma.pecas.size(), tamanho);
 }
 
 // The pieces of a concatenation: split at every "&" once blanks are gone.
@@ -257,6 +299,12 @@ void funcao_randomico(Contexto& contexto, const Localizacao& alvo, const FormaAt
     armazena_numero(contexto, alvo, *valor);
 }
 
+// TAMANHO's result.
+Decimal funcao_tamanho(Contexto& contexto, const FormaAtribuicao& forma) {
+    if (!forma.tem_fecha) falha(erro::expressao_errada);
+    return Decimal::de_inteiro(static_cast<std::int64_t>(texto_do_argumento(contexto, forma.argumento).size()));
+}
+
 // HOJE(), RANDOMICO(n), PARTE(t, i, n), TAMANHO(t), VALOR(t) and TEXTO(x).
 void atribui_funcao(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
@@ -270,14 +318,14 @@ void atribui_funcao(Contexto& contexto, const Localizacao& alvo, const FormaAtri
         break;
     }
     case F::Randomico: funcao_randomico(contexto, alvo, forma); break;
-    case F::Parte: funcao_parte(contexto, alvo, forma); break;
-    case F::Tamanho: {
-        exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
-        if (!forma.tem_fecha) falha(erro::expressao_errada);
-        const std::size_t n = texto_do_argumento(contexto, forma.argumento).size();
-        armazena_numero(contexto, alvo, Decimal::de_inteiro(static_cast<std::int64_t>(n)));
+    case F::Parte:
+        exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
+        funcao_parte(contexto, celula_texto(contexto, alvo), forma);
         break;
-    }
+    case F::Tamanho:
+        exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
+        armazena_numero(contexto, alvo, funcao_tamanho(contexto, forma));
+        break;
     case F::Valor:
         exige_tipo(alvo, tipo_numerico, erro::tipos_diferentes);
         if (!forma.tem_fecha) falha(erro::expressao_errada);
@@ -294,12 +342,44 @@ void atribui_funcao(Contexto& contexto, const Localizacao& alvo, const FormaAtri
     }
 }
 
+// The forms a loop repeats, into a target found before as a scalar: its cell is written without
+// a lookup, and its type needs no check. False for anything else, which takes the general way.
+bool atribui_escalar(Contexto& contexto, const FormaAtribuicao& forma) {
+    using F = FormaAtribuicao::Forma;
+    TabelaVariaveis& t = contexto.variaveis;
+    if (const int slot = forma.nome_alvo.slot_caractere(t)) {
+        std::string& destino = t.valores_caracteres[static_cast<std::size_t>(slot)];
+        switch (forma.forma) {
+        case F::Concatenacao: concatena(contexto, destino, forma); return true;
+        case F::Parte: funcao_parte(contexto, destino, forma); return true;
+        case F::Copia: {
+            // From a character scalar found before; any other source is looked up the general way.
+            const int fonte = forma.fonte.slot_caractere(t);
+            if (!fonte) return false;
+            const std::string& texto = t.valores_caracteres[static_cast<std::size_t>(fonte)];
+            confere_tamanho_texto(texto.size());
+            destino.assign(texto);
+            return true;
+        }
+        default: return false;
+        }
+    }
+    if (const int slot = forma.nome_alvo.slot_numerico(t); slot && forma.forma == F::Tamanho) {
+        t.valores_numericas[static_cast<std::size_t>(slot)] = funcao_tamanho(contexto, forma);
+        return true;
+    }
+    return false;
+}
+
 // A concatenation, an expression, a number or text literal, or a copy of another variable.
 void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
     const std::string& d = forma.direita;
     switch (forma.forma) {
-    case F::Concatenacao: concatena(contexto, alvo, forma); break;
+    case F::Concatenacao:
+        if (alvo.tipo == tipo_numerico) falha(erro::nao_caractere, forma.alvo);
+        concatena(contexto, celula_texto(contexto, alvo), forma);
+        break;
     case F::Expressao:
         exige_tipo(alvo, tipo_numerico, erro::expressao_invalida_caractere);
         armazena_numero(contexto, alvo, forma.expressao->avalia(contexto));
@@ -314,7 +394,7 @@ void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtrib
         const auto fecha = d.find('"', 1);
         if (fecha == std::string::npos) falha(erro::expressao_invalida);
         exige_tipo(alvo, tipo_caractere, erro::tipos_diferentes);
-        armazena_texto(contexto, alvo, d.substr(1, fecha - 1));
+        armazena_texto(contexto, alvo, std::string_view(d).substr(1, fecha - 1));
         break;
     }
     default: {
@@ -332,6 +412,7 @@ void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtrib
 std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
     if (forma.erro) falha(forma.erro);
+    if (atribui_escalar(contexto, forma)) return std::nullopt;
     const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
     switch (forma.forma) {
     case F::Pme: case F::Analogica: case F::Digital: case F::EstadoUsb:

@@ -1,6 +1,8 @@
 // Conditions of SE, ENQUANTO, ATEQUE and SEJA.
 #include "expressoes/condicoes.h"
 
+#include <algorithm>
+
 #include "expressoes/avaliador.h"
 #include "expressoes/contexto.h"
 #include "expressoes/erros.h"
@@ -37,12 +39,42 @@ bool testa(int c, int relacao) {
     }
 }
 
-int compara_valores(const ValorComparado& e, const ValorComparado& d) {
-    if (e.tipo != tipo_caractere) return compara(e.numero, d.numero);
-    // Texts compare by the codes of their characters.
-    const int r = std::string_view(e.texto).compare(d.texto);
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+// A character as a condition compares it: upper-cased outside a part in double quotes.
+unsigned char comparado(char c, bool& dentro) {
+    if (c == '"') dentro = !dentro;
+    return dentro ? static_cast<unsigned char>(c) : maiuscula(static_cast<unsigned char>(c));
 }
+
+// Blanks (character 32) off both ends of [inicio, fim).
+void apara_ponteiros(const char*& inicio, const char*& fim) {
+    while (inicio != fim && *inicio == ' ') ++inicio;
+    while (fim != inicio && fim[-1] == ' ') --fim;
+}
+
+// Texts compare trimmed and upper-cased outside quotes, by the codes of their characters; read
+// where they lie, without a copy.
+int compara_textos(const std::string& esquerdo, const std::string& direito) {
+    const char* e = esquerdo.data();
+    const char* fim_e = e + esquerdo.size();
+    const char* d = direito.data();
+    const char* fim_d = d + direito.size();
+    apara_ponteiros(e, fim_e);
+    apara_ponteiros(d, fim_d);
+    bool dentro_e = false, dentro_d = false;
+    for (; e != fim_e && d != fim_d; ++e, ++d) {
+        const unsigned char a = comparado(*e, dentro_e), b = comparado(*d, dentro_d);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return e != fim_e ? 1 : (d != fim_d ? -1 : 0);
+}
+
+// A condition's operand valued (its number goes to the comparison's own): a text is read where it
+// lies, a literal's or a variable's own string. A text box's cell is refreshed from the screen by
+// every lookup of the box, with the same text within one statement, so it is read when compared.
+struct ValorSe {
+    int tipo = 0;  // 1 numeric, 2 character
+    const std::string* texto = nullptr;
+};
 
 // A number operand: converted once when its text converts; otherwise converted (and failing)
 // each time, where the statement meets it.
@@ -56,24 +88,34 @@ std::optional<Decimal> converte_uma_vez(const std::string& texto) {
     }
 }
 
-// The value a name operand stands for now (undeclared: 32).
-void valor_do_nome(Contexto& contexto, const OperandoCondicao& o, ValorComparado& v) {
+// A text found by a lookup: copied, or for SE seen where it lies.
+void guarda_texto(ValorComparado& v, const std::string& texto) { v.texto = texto; }
+void guarda_texto(ValorSe& v, const std::string& texto) { v.texto = &texto; }
+
+// The value a name operand stands for now (undeclared: 32); a text's number is zero.
+template <typename Valor>
+void valor_do_nome(Contexto& contexto, const OperandoCondicao& o, Decimal& numero, Valor& v) {
     // A scalar found before is read from its cell.
     const TabelaVariaveis& t = contexto.variaveis;
     if (const int slot = o.nome.slot_numerico(t)) {
         v.tipo = tipo_numerico;
-        v.numero = t.valores_numericas[static_cast<std::size_t>(slot)];
+        numero = t.valores_numericas[static_cast<std::size_t>(slot)];
         return;
     }
     if (const int slot = o.nome.slot_caractere(t)) {
         v.tipo = tipo_caractere;
-        v.texto = t.valores_caracteres[static_cast<std::size_t>(slot)];
+        numero = Decimal();
+        guarda_texto(v, t.valores_caracteres[static_cast<std::size_t>(slot)]);
         return;
     }
     const Localizacao local = o.nome.localiza(contexto, erro::nao_declarada);
     v.tipo = local.tipo;
-    if (local.tipo == tipo_numerico) v.numero = valor_numerico(contexto, local);
-    else v.texto = valor_texto(contexto, local);
+    if (local.tipo == tipo_numerico) {
+        numero = valor_numerico(contexto, local);
+    } else {
+        numero = Decimal();
+        guarda_texto(v, valor_texto(contexto, local));
+    }
 }
 
 // Cuts one comparison text (already free of blanks) at its operator.
@@ -122,39 +164,26 @@ OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto)
     return o;
 }
 
-// Values one operand into `v`, which the caller reuses: every form sets the type and the number
-// (zero for a text), which the caller remembers; the text is read only for a text.
-void valor_operando_se(Contexto& contexto, const OperandoCondicao& o, const Decimal& anterior, ValorComparado& v) {
-    v.numero = Decimal();
+// Values one operand into `v`, which the caller reuses, and its number into `numero`, the
+// comparison's own: zero for a text; a PME reading of another ending leaves it as the previous
+// condition left it.
+void valor_operando_se(Contexto& contexto, const OperandoCondicao& o, Decimal& numero, ValorSe& v) {
     switch (o.forma) {
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
-    case OperandoCondicao::Forma::Texto: v.tipo = tipo_caractere; v.texto = o.texto; return;
-    case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; v.numero = o.expressao->avalia(contexto); return;
-    case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; v.numero = numero_do_operando(o); return;
+    case OperandoCondicao::Forma::Texto:
+        v.tipo = tipo_caractere;
+        v.texto = &o.texto;
+        numero = Decimal();
+        return;
+    case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; numero = o.expressao->avalia(contexto); return;
+    case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; numero = numero_do_operando(o); return;
     case OperandoCondicao::Forma::Pme:
         v.tipo = tipo_numerico;
-        v.numero = o.pme >= 0 ? Decimal::de_inteiro(leitura_pme(contexto, o.pme)) : anterior;
+        if (o.pme >= 0) numero = Decimal::de_inteiro(leitura_pme(contexto, o.pme));
         return;
-    case OperandoCondicao::Forma::Nome: valor_do_nome(contexto, o, v); return;
+    case OperandoCondicao::Forma::Nome: valor_do_nome(contexto, o, numero, v); return;
     }
     v.tipo = tipo_nenhum;
-}
-
-// Trimmed and upper-cased outside quotes (FuCase), in place.
-void prepara_texto_comparado(ValorComparado& v) {
-    if (v.tipo != tipo_caractere) return;
-    std::string& t = v.texto;
-    const std::string_view aparado = apara(t);
-    if (aparado.size() != t.size()) {
-        const auto inicio = static_cast<std::size_t>(aparado.data() - t.data());
-        t.erase(inicio + aparado.size());
-        t.erase(0, inicio);
-    }
-    bool dentro = false;
-    for (auto& c : t) {
-        if (c == '"') dentro = !dentro;
-        else if (!dentro) c = static_cast<char>(maiuscula(static_cast<unsigned char>(c)));
-    }
 }
 
 }  // namespace
@@ -164,8 +193,17 @@ bool operador_valido(std::string_view op) {
 }
 
 bool testelog(const ValorComparado& e, std::string_view op, const ValorComparado& d) {
-    return testa(compara_valores(e, d), relacao_de(op));
+    int c = 0;
+    if (e.tipo != tipo_caractere) {
+        c = compara(e.numero, d.numero);
+    } else {
+        // Texts compare by the codes of their characters.
+        const int r = std::string_view(e.texto).compare(d.texto);
+        c = r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
+    return testa(c, relacao_de(op));
 }
+
 
 CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
     CondicaoSe r;
@@ -214,18 +252,16 @@ bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool par
     // are checked; a comparison itself cannot fail, so each is made as soon as its part is valued.
     const int partes = condicao.conector ? 2 : 1;
     bool resultados[2] = {false, false};
-    ValorComparado esquerdo, direito;
+    ValorSe esquerdo, direito;
     for (int k = 0; k < partes; ++k) {
         const Comparacao& c = condicao.partes[k];
         if (c.erro) falha(c.erro);
         valor_operando_se(contexto, c.esquerdo, contexto.numero_esquerdo, esquerdo);
-        contexto.numero_esquerdo = esquerdo.numero;
         valor_operando_se(contexto, c.direito, contexto.numero_direito, direito);
-        contexto.numero_direito = direito.numero;
         if (direito.tipo != esquerdo.tipo) falha(erro::tipos_diferentes);
-        prepara_texto_comparado(esquerdo);
-        prepara_texto_comparado(direito);
-        resultados[k] = testa(compara_valores(esquerdo, direito), c.relacao);
+        const int comparado = esquerdo.tipo != tipo_caractere ? compara(contexto.numero_esquerdo, contexto.numero_direito)
+                                                              : compara_textos(*esquerdo.texto, *direito.texto);
+        resultados[k] = testa(comparado, c.relacao);
     }
     if (!pareado) falha(erro::estrutura_condicional_errada);
     for (int k = 0; k < partes; ++k)
@@ -295,7 +331,7 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
     case OperandoCondicao::Forma::Texto: e.tipo = tipo_caractere; e.texto = c.esquerdo.texto; break;
     case OperandoCondicao::Forma::Expressao: e.tipo = tipo_numerico; e.numero = c.esquerdo.expressao->avalia(contexto); break;
     case OperandoCondicao::Forma::Numero: e.tipo = tipo_numerico; e.numero = numero_do_operando(c.esquerdo); break;
-    default: valor_do_nome(contexto, c.esquerdo, e); break;
+    default: valor_do_nome(contexto, c.esquerdo, e.numero, e); break;
     }
     switch (c.direito.forma) {
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
@@ -310,7 +346,7 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
         d.numero = c.direito.expressao->avalia(contexto);
         break;
     case OperandoCondicao::Forma::Nome:
-        valor_do_nome(contexto, c.direito, d);
+        valor_do_nome(contexto, c.direito, d.numero, d);
         if (d.tipo != e.tipo) falha(erro::tipos_diferentes);
         break;
     default:
@@ -323,9 +359,9 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
 
 bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito) {
     if (!condicao.comparacao.relacao) falha(erro::operador_invalido, condicao.comparacao.operador);
-    prepara_texto_comparado(esquerdo);
-    prepara_texto_comparado(direito);
-    return testa(compara_valores(esquerdo, direito), condicao.comparacao.relacao);
+    const int c = esquerdo.tipo != tipo_caractere ? compara(esquerdo.numero, direito.numero)
+                                                  : compara_textos(esquerdo.texto, direito.texto);
+    return testa(c, condicao.comparacao.relacao);
 }
 
 }  // namespace zelvo

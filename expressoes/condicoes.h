@@ -22,7 +22,8 @@ struct ValorComparado {
     std::string texto;
 };
 
-// Compares two values of the same type; texts are trimmed and upper-cased first by the callers.
+// Compares two values of the same type, texts as they stand (a condition trims and upper-cases
+// them first).
 bool testelog(const ValorComparado& esquerdo, std::string_view operador, const ValorComparado& direito);
 bool operador_valido(std::string_view operador);
 

@@ -1,30 +1,9 @@
-// Text helpers: upper-casing table, FuCase, tira_espaco.
+// Text helpers: upper-casing, FuCase, tira_espaco.
 #include "expressoes/texto.h"
 
-#include <array>
 #include <vector>
 
 namespace zelvo {
-
-namespace {
-
-constexpr std::array<unsigned char, 256> tabela_maiusculas = [] {
-    std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
-    for (int c = 'a'; c <= 'z'; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
-    // Latin-1 lower-case letters, except the division sign; and the three in 0x80..0x9F.
-    for (int c = 0xE0; c <= 0xFE; ++c)
-        if (c != 0xF7) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
-    t[0x9A] = 0x8A;  // š
-    t[0x9C] = 0x8C;  // œ
-    t[0x9E] = 0x8E;  // ž
-    t[0xFF] = 0x9F;  // ÿ
-    return t;
-}();
-
-}  // namespace
-
-unsigned char maiuscula(unsigned char c) { return tabela_maiusculas[c]; }
 
 std::string maiusculas(std::string_view texto) {
     std::string saida(texto);

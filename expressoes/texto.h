@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers shared by the whole interpreter: Windows-1252 upper-casing, FuCase, blank removal.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,23 @@ constexpr std::string_view operator""_cp() {
     return {L.bytes, L.tamanho};
 }
 
-// Upper case of one Windows-1252 character (accented letters included: ç -> Ç, ã -> Ã).
-unsigned char maiuscula(unsigned char c);
+// Upper case of each Windows-1252 character (accented letters included: ç -> Ç, ã -> Ã).
+inline constexpr std::array<unsigned char, 256> tabela_maiusculas = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+    for (int c = 'a'; c <= 'z'; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
+    // Latin-1 lower-case letters, except the division sign; and the three in 0x80..0x9F.
+    for (int c = 0xE0; c <= 0xFE; ++c)
+        if (c != 0xF7) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
+    t[0x9A] = 0x8A;  // š
+    t[0x9C] = 0x8C;  // œ
+    t[0x9E] = 0x8E;  // ž
+    t[0xFF] = 0x9F;  // ÿ
+    return t;
+}();
+
+// Inline: text comparisons upper-case every character they compare.
+inline unsigned char maiuscula(unsigned char c) { return tabela_maiusculas[c]; }
 std::string maiusculas(std::string_view texto);
 
 // Upper-cases outside double-quoted literals; an unclosed quote leaves the rest unchanged.

@@ -35,11 +35,6 @@ int procura(const Nomes& nomes, int quantidade, std::string_view nome) {
 
 bool letra_ou_digito(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-// Longest text a variable holds (64 Ki characters): far beyond a screen, an input field or a
-// record. A text that doubles in a loop would otherwise take all the memory of the machine; past
-// this it is a run-time failure (run_time) like any other overflow.
-constexpr std::size_t tamanho_maximo_texto = std::size_t{1} << 16;
-
 // Element index of an index value: halves go to the even neighbour, as an index conversion does.
 int indice_do_elemento(const Decimal& indice) {
     const auto inteiro = indice.inteiro32_par();
@@ -233,13 +228,17 @@ void armazena_numero(Contexto& contexto, const Localizacao& local, const Decimal
     else t.valores_numericas[p] = valor;
 }
 
-void armazena_texto(Contexto& contexto, const Localizacao& local, std::string valor) {
-    if (valor.size() > tamanho_maximo_texto) falha(erro::run_time);
+std::string& celula_texto(Contexto& contexto, const Localizacao& local) {
     TabelaVariaveis& t = contexto.variaveis;
     const auto p = static_cast<std::size_t>(local.posicao);
-    if (local.caixa) contexto.caixas[p].valor_caractere = std::move(valor);
-    else if (local.elemento) t.elementos_caracteres[p][static_cast<std::size_t>(local.indice)] = std::move(valor);
-    else t.valores_caracteres[p] = std::move(valor);
+    if (local.caixa) return contexto.caixas[p].valor_caractere;
+    if (local.elemento) return t.elementos_caracteres[p][static_cast<std::size_t>(local.indice)];
+    return t.valores_caracteres[p];
+}
+
+void armazena_texto(Contexto& contexto, const Localizacao& local, std::string_view valor) {
+    confere_tamanho_texto(valor.size());
+    celula_texto(contexto, local).assign(valor);
 }
 
 Decimal Xdec(std::string_view entrada) {

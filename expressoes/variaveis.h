@@ -91,7 +91,19 @@ Decimal valor_numerico(const Contexto& contexto, const Localizacao& local);
 Decimal valor_visto_como_numero(const Contexto& contexto, const Localizacao& local);
 const std::string& valor_texto(const Contexto& contexto, const Localizacao& local);
 void armazena_numero(Contexto& contexto, const Localizacao& local, const Decimal& valor);
-void armazena_texto(Contexto& contexto, const Localizacao& local, std::string valor);
+// Stores a text in place (the cell keeps its room); the text may be a part of the cell itself.
+void armazena_texto(Contexto& contexto, const Localizacao& local, std::string_view valor);
+// Longest text a variable holds (64 Ki characters): far beyond a screen, an input field or a
+// record. A text that doubles in a loop would otherwise take all the memory of the machine; past
+// this it is a run-time failure (run_time) like any other overflow.
+inline constexpr std::size_t tamanho_maximo_texto = std::size_t{1} << 16;
+
+// For stores that put a text together in the cell itself: the cell, and the check of the length
+// it will have, made before the cell changes.
+std::string& celula_texto(Contexto& contexto, const Localizacao& local);
+inline void confere_tamanho_texto(std::size_t tamanho) {
+    if (tamanho > tamanho_maximo_texto) falha(erro::run_time);
+}
 
 // Text of a numeric literal as numbers are written in programs: trimmed, a leading point or comma
 // gets a zero, a comma is a decimal point, a text that does not begin with a digit or sign is 0.

@@ -1,0 +1,21 @@
+ROTINA
+DECLARE T, P, Q CARACTERE
+DECLARE K, N NUMERICO
+PARA K = 1 ATE 2 FACA
+T = "ab"
+P = "xyz"
+T = T & "-" & T
+ESCREVA K, " ", T
+T = P & T
+ESCREVA K, " ", T
+P = PARTE(P, 2, 2)
+ESCREVA K, " ", P
+Q = PARTE(T, 4, 3)
+Q = Q & Q & Q
+N = TAMANHO(Q)
+ESCREVA K, " ", Q, " ", N
+T = T
+Q = T & P
+ESCREVA K, " ", Q
+FIMPARA
+FIMROTINA
