@@ -449,10 +449,12 @@ double ExpressaoCompilada::fecha_grupo(const Grupo& g, double r, bool ultimo) co
 // arithmetic alone, on a stack of its own, with the reading of each operand inlined into it.
 [[gnu::flatten]] double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
     const Grupo& g = grupos_[0];
-    // Captured by value: the two bases stay in registers through the arithmetic.
-    auto valor = [celulas = tabela.valores_numericas.data(), operandos = g.operandos.data()](int i) {
-        return celulas[operandos[i].slot].para_double();
-    };
+    // Each operand's double is worked out before the arithmetic, which then reads it with no
+    // call that would make it keep its running value in memory. The two bases are captured by
+    // value so that they stay in registers.
+    const Decimal* celulas = tabela.valores_numericas.data();
+    for (const Operando& o : g.operandos) celulas[o.slot].para_double();
+    auto valor = [celulas, operandos = g.operandos.data()](int i) { return celulas[operandos[i].slot].duplo_conhecido(); };
     double r;
     if (g.programa.profundidade() <= ProgramaCalculo::pilha_fixa) [[likely]] {
         double pilha[ProgramaCalculo::pilha_fixa];
@@ -530,8 +532,8 @@ std::optional<Decimal> ExpressaoCompilada::avalia_compilada(Contexto& contexto) 
     return valor;
 }
 
+// Everything but the two short ways of avalia_em (a plain group from its slots, a kept constant).
 Decimal ExpressaoCompilada::avalia_geral(Contexto& contexto) const {
-    if (valor_constante_) return *valor_constante_;
     if (compilada_) {
         try {
             if (const auto d = Decimal::de_double15(executa(contexto))) {

@@ -68,6 +68,9 @@ public:
         return duplo_;
     }
 
+    // para_double() once it has been asked since the last store (else NaN).
+    double duplo_conhecido() const { return duplo_; }
+
     // The language's number-to-text rule: "-" before a negative value, one blank before a
     // non-negative one, no zero before the point of a value below 1, no trailing zeros,
     // never an exponent: " 5", "-3", " .5", "-.25", " 0", " 123.45".
