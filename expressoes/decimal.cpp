@@ -325,12 +325,13 @@ std::optional<Decimal> Decimal::de_texto(std::string_view texto) {
 namespace {
 
 // The 15-significant-digit value of `valor` without going through text, for the values that
-// have few decimals (most results of classroom arithmetic): the first scale s at which
-// valor * 10^s comes out a whole number below 1e15. The one rounding of that product is below
-// half a unit of the 15th digit, so the text would show exactly these digits.
-bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
+// have few decimals (most results of classroom arithmetic): the first scale s (from
+// `primeira_escala`, for a caller that knows the smaller ones fail) at which valor * 10^s comes
+// out a whole number below 1e15. The one rounding of that product is below half a unit of the
+// 15th digit, so the text would show exactly these digits.
+bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala, int primeira_escala = 0) {
     if (!(valor > -1e15 && valor < 1e15)) return false;
-    for (int s = 0; s <= 15; ++s) {
+    for (int s = primeira_escala; s <= 15; ++s) {
         const double p = valor * potencias10_double[s];
         if (!(p > -1e15 && p < 1e15)) return false;
         const auto inteiro = static_cast<std::int64_t>(p);
@@ -354,7 +355,8 @@ bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
 bool Decimal::define_double15_texto(double valor) {
     std::int64_t mantissa = 0;
     int escala = 0;
-    if (decimal15_rapido(valor, mantissa, escala)) {
+    // define_double15 has found that `valor` is no whole number below 1e15: scale 0 is out.
+    if (decimal15_rapido(valor, mantissa, escala, 1)) {
         mantissa_ = mantissa;
         escala_ = escala;
         // Remembered as para_double() would work it out: both operands exact, one rounding.
