@@ -406,16 +406,9 @@ void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtrib
 
 }  // namespace
 
-std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma) {
+std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
     if (forma.erro) falha(forma.erro);
-    if (forma.forma == F::Expressao) {
-        // A numeric scalar already found: the value goes straight into its cell.
-        if (const int slot = forma.nome_alvo.slot_numerico(contexto.variaveis)) {
-            contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)] = forma.expressao->avalia(contexto);
-            return std::nullopt;
-        }
-    }
     if (atribui_escalar(contexto, forma)) return std::nullopt;
     const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
     switch (forma.forma) {

@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "expressoes/avaliador.h"
+#include "expressoes/contexto.h"
 #include "expressoes/variaveis.h"
 
 namespace zelvo {
-
-class Contexto;
-class ExpressaoCompilada;
 
 // One piece of a concatenation: a literal's inner text, or a character variable.
 struct PecaConcatenacao {
@@ -46,8 +45,21 @@ struct FormaAtribuicao {
 
 FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando);
 
+// Every form but a numeric expression into a scalar already found (atribui).
+std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuicao& forma);
+
 // Carries the assignment out. When the right-hand side is FTECLA nothing is stored: the target is
 // returned and the caller waits for the key.
-std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma);
+inline std::optional<Localizacao> atribui(Contexto& contexto, const FormaAtribuicao& forma) {
+    // The usual statement of a loop, inline: a numeric scalar already found takes the value
+    // straight into its cell.
+    if (forma.forma == FormaAtribuicao::Forma::Expressao && !forma.erro) {
+        if (const int slot = forma.nome_alvo.slot_numerico(contexto.variaveis)) {
+            forma.expressao->avalia_em(contexto, contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)]);
+            return std::nullopt;
+        }
+    }
+    return atribui_geral(contexto, forma);
+}
 
 }  // namespace zelvo

@@ -325,6 +325,7 @@ ExpressaoCompilada::ExpressaoCompilada(std::string texto) : texto_(std::move(tex
         compilada_ = false;
     }
     if (!compilada_) grupos_.clear();
+    simples_ = compilada_ && tem_nomes_ && grupos_.size() == 1 && grupos_[0].funcao < 0;
 }
 
 bool ExpressaoCompilada::compila() {
@@ -444,6 +445,26 @@ double ExpressaoCompilada::fecha_grupo(const Grupo& g, double r, bool ultimo) co
     return r;
 }
 
+// One plain group whose names are known scalar slots (most statements of a loop): its
+// arithmetic alone, on a stack of its own, with the reading of each operand inlined into it.
+[[gnu::flatten]] double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
+    const Grupo& g = grupos_[0];
+    // Captured by value: the two bases stay in registers through the arithmetic.
+    auto valor = [celulas = tabela.valores_numericas.data(), operandos = g.operandos.data()](int i) {
+        return celulas[operandos[i].slot].para_double();
+    };
+    double r;
+    if (g.programa.profundidade() <= ProgramaCalculo::pilha_fixa) [[likely]] {
+        double pilha[ProgramaCalculo::pilha_fixa];
+        r = g.programa.roda(valor, pilha);
+    } else {
+        std::vector<double> pilha(static_cast<std::size_t>(g.programa.profundidade()));
+        r = g.programa.roda(valor, pilha.data());
+    }
+    if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
+    return r;
+}
+
 // Inlined into both callers: in a loop it costs as much as the arithmetic of a short group.
 [[gnu::always_inline]] inline double ExpressaoCompilada::executa(Contexto& contexto) const {
     const TabelaVariaveis& tabela = contexto.variaveis;
@@ -500,25 +521,6 @@ double ExpressaoCompilada::executa_resolvida(const TabelaVariaveis& tabela) cons
     return resultados[grupos_.size() - 1];
 }
 
-// One plain group whose names are known scalar slots (most statements of a loop): its
-// arithmetic alone, on a stack of its own, with the reading of each operand inlined into it.
-[[gnu::flatten]] double ExpressaoCompilada::executa_simples(const TabelaVariaveis& tabela) const {
-    const Grupo& g = grupos_[0];
-    auto valor = [&](int i) {
-        return tabela.valores_numericas[static_cast<std::size_t>(g.operandos[static_cast<std::size_t>(i)].slot)].para_double();
-    };
-    double r;
-    if (g.programa.profundidade() <= ProgramaCalculo::pilha_fixa) {
-        double pilha[ProgramaCalculo::pilha_fixa];
-        r = g.programa.roda(valor, pilha);
-    } else {
-        std::vector<double> pilha(static_cast<std::size_t>(g.programa.profundidade()));
-        r = g.programa.roda(valor, pilha.data());
-    }
-    if (!(std::fabs(r) < 0x1p96)) falha(erro::run_time);
-    return r;
-}
-
 std::optional<Decimal> ExpressaoCompilada::avalia_compilada(Contexto& contexto) const {
     if (!compilada_) return std::nullopt;
     // Without names the value never changes: the first one that came out is kept.
@@ -528,7 +530,7 @@ std::optional<Decimal> ExpressaoCompilada::avalia_compilada(Contexto& contexto) 
     return valor;
 }
 
-Decimal ExpressaoCompilada::avalia(Contexto& contexto) const {
+Decimal ExpressaoCompilada::avalia_geral(Contexto& contexto) const {
     if (valor_constante_) return *valor_constante_;
     if (compilada_) {
         try {

@@ -122,8 +122,16 @@ std::optional<ProgramaCalculo> ProgramaCalculo::compila(std::span<const PecaCalc
         case '^': op = Op::Potencia; break;
         default: break;
         }
-        programa.codigo_.push_back({op, -1, 0});
         --altura;
+        // The instruction just before a binary operator gives its right operand: a push of a
+        // value or a constant joins the operator (the forms follow each operator in Op).
+        Instrucao& direita = programa.codigo_.back();
+        if (direita.op == Op::Valor || direita.op == Op::Constante) {
+            const int forma = direita.op == Op::Valor ? 1 : 2;
+            direita.op = static_cast<Op>(static_cast<int>(op) + forma);
+            return;
+        }
+        programa.codigo_.push_back({op, -1, 0});
     };
     if (pecas.empty() || !analisador.analisa(emite)) return std::nullopt;
     return programa;

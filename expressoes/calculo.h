@@ -53,8 +53,36 @@ private:
         return static_cast<std::int64_t>(r);
     }
 
-    enum class Op : std::uint8_t { Constante, Valor, Negativo, Soma, Subtracao, Produto, Quociente,
-                                   QuocienteInteiro, Resto, Potencia };
+    // A binary operator takes its right operand from the stack, or, fused with the push that
+    // would have come right before it, straight from a supplied value or a constant.
+    enum class Op : std::uint8_t {
+        Constante, Valor, Negativo,
+        Soma, SomaValor, SomaConstante, Subtracao, SubtracaoValor, SubtracaoConstante,
+        Produto, ProdutoValor, ProdutoConstante, Quociente, QuocienteValor, QuocienteConstante,
+        QuocienteInteiro, QuocienteInteiroValor, QuocienteInteiroConstante,
+        Resto, RestoValor, RestoConstante, Potencia, PotenciaValor, PotenciaConstante
+    };
+    static double soma(double a, double b) { return finito(a + b); }
+    static double subtracao(double a, double b) { return finito(a - b); }
+    static double produto(double a, double b) { return finito(a * b); }
+    static double quociente(double a, double b) {
+        if (b == 0) falha_aritmetica();
+        return finito(a / b);
+    }
+    static double quociente_inteiro(double a, double b) {
+        const std::int64_t x = inteiro32(a), y = inteiro32(b);
+        if (y == 0) falha_aritmetica();
+        return static_cast<double>(x / y);
+    }
+    static double resto(double a, double b) {
+        const std::int64_t x = inteiro32(a), y = inteiro32(b);
+        if (y == 0) falha_aritmetica();
+        return static_cast<double>(x % y);
+    }
+    static double potencia(double a, double b) {
+        if (a < 0 && b != std::floor(b)) falha_aritmetica();
+        return finito(std::pow(a, b));
+    }
     struct Instrucao {
         Op op;
         int valor;
@@ -64,48 +92,36 @@ private:
     int profundidade_ = 0;
 };
 
+// Each binary operator in its three forms: right operand popped, supplied, or constant.
+#define ZELVO_CALCULO_BINARIO(OP, funcao)                                              \
+    case Op::OP: topo = funcao(*--abaixo, topo); break;                                \
+    case Op::OP##Valor: topo = funcao(topo, valor(in.valor)); break;                   \
+    case Op::OP##Constante: topo = funcao(topo, in.numero); break;
+
 template <typename Valor>
 double ProgramaCalculo::roda(Valor&& valor, double* pilha) const {
-    // One switch for every instruction: a binary operator works on the two top entries.
-    double* topo = pilha;  // next free entry
+    // One switch for every instruction. The top of the stack stays in `topo`, the entries below
+    // it in `pilha` (the first push parks a meaningless entry there, hence `profundidade` places).
+    double topo = 0;
+    double* abaixo = pilha;  // next free entry below the top
     for (const Instrucao& in : codigo_) {
         switch (in.op) {
-        case Op::Constante: *topo++ = in.numero; break;
-        case Op::Valor: *topo++ = valor(in.valor); break;
-        case Op::Negativo: topo[-1] = -topo[-1]; break;
-        case Op::Soma: --topo; topo[-1] = finito(topo[-1] + topo[0]); break;
-        case Op::Subtracao: --topo; topo[-1] = finito(topo[-1] - topo[0]); break;
-        case Op::Produto: --topo; topo[-1] = finito(topo[-1] * topo[0]); break;
-        case Op::Quociente:
-            --topo;
-            if (topo[0] == 0) falha_aritmetica();
-            topo[-1] = finito(topo[-1] / topo[0]);
-            break;
-        case Op::QuocienteInteiro: {
-            --topo;
-            const std::int64_t x = inteiro32(topo[-1]), y = inteiro32(topo[0]);
-            if (y == 0) falha_aritmetica();
-            topo[-1] = static_cast<double>(x / y);
-            break;
-        }
-        case Op::Resto: {
-            --topo;
-            const std::int64_t x = inteiro32(topo[-1]), y = inteiro32(topo[0]);
-            if (y == 0) falha_aritmetica();
-            topo[-1] = static_cast<double>(x % y);
-            break;
-        }
-        case Op::Potencia: {
-            --topo;
-            const double a = topo[-1], b = topo[0];
-            if (a < 0 && b != std::floor(b)) falha_aritmetica();
-            topo[-1] = finito(std::pow(a, b));
-            break;
-        }
+        case Op::Constante: *abaixo++ = topo; topo = in.numero; break;
+        case Op::Valor: *abaixo++ = topo; topo = valor(in.valor); break;
+        case Op::Negativo: topo = -topo; break;
+        ZELVO_CALCULO_BINARIO(Soma, soma)
+        ZELVO_CALCULO_BINARIO(Subtracao, subtracao)
+        ZELVO_CALCULO_BINARIO(Produto, produto)
+        ZELVO_CALCULO_BINARIO(Quociente, quociente)
+        ZELVO_CALCULO_BINARIO(QuocienteInteiro, quociente_inteiro)
+        ZELVO_CALCULO_BINARIO(Resto, resto)
+        ZELVO_CALCULO_BINARIO(Potencia, potencia)
         default: __builtin_unreachable();  // every instruction is one of the above
         }
     }
-    return pilha[0] == 0 ? 0.0 : pilha[0];  // no negative zero
+    return topo == 0 ? 0.0 : topo;  // no negative zero
 }
+
+#undef ZELVO_CALCULO_BINARIO
 
 }  // namespace zelvo

@@ -324,9 +324,6 @@ std::optional<Decimal> Decimal::de_texto(std::string_view texto) {
 
 namespace {
 
-constexpr double potencias_dez_double[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                           1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // The 15-significant-digit value of `valor` without going through text, for the values that
 // have few decimals (most results of classroom arithmetic): the first scale s at which
 // valor * 10^s comes out a whole number below 1e15. The one rounding of that product is below
@@ -334,7 +331,7 @@ constexpr double potencias_dez_double[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e
 bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
     if (!(valor > -1e15 && valor < 1e15)) return false;
     for (int s = 0; s <= 15; ++s) {
-        const double p = valor * potencias_dez_double[s];
+        const double p = valor * potencias10_double[s];
         if (!(p > -1e15 && p < 1e15)) return false;
         const auto inteiro = static_cast<std::int64_t>(p);
         if (static_cast<double>(inteiro) == p) {
@@ -354,14 +351,23 @@ bool decimal15_rapido(double valor, std::int64_t& mantissa, int& escala) {
 
 }  // namespace
 
-std::optional<Decimal> Decimal::de_double15_texto(double valor) {
+bool Decimal::define_double15_texto(double valor) {
     std::int64_t mantissa = 0;
     int escala = 0;
-    if (decimal15_rapido(valor, mantissa, escala)) return Decimal(mantissa, escala);
-    if (!std::isfinite(valor)) return std::nullopt;
+    if (decimal15_rapido(valor, mantissa, escala)) {
+        mantissa_ = mantissa;
+        escala_ = escala;
+        // Remembered as para_double() would work it out: both operands exact, one rounding.
+        duplo_ = static_cast<double>(mantissa) / potencias10_double[static_cast<std::size_t>(escala)];
+        return true;
+    }
+    if (!std::isfinite(valor)) return false;
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
-    return de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    const auto lido = de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    if (!lido) return false;
+    *this = *lido;
+    return true;
 }
 
 std::optional<Decimal> Decimal::de_float7(float valor) {
@@ -402,7 +408,7 @@ bool Decimal::inteiro() const {
     return magnitude(mantissa_) % potencias10[escala_] == 0;
 }
 
-std::optional<Decimal> Decimal::soma_escalada(const Decimal& outro) const {
+bool Decimal::acrescenta_escalado(const Decimal& outro) {
     const Decimal* a = this;
     const Decimal* b = &outro;
     if (a->escala_ > b->escala_) std::swap(a, b);
@@ -413,8 +419,9 @@ std::optional<Decimal> Decimal::soma_escalada(const Decimal& outro) const {
         int128 s = a->mantissa_ * static_cast<int128>(potencias10[d]) + b->mantissa_;
         uint128 ms = magnitude(s);
         if (ms < limite96) {
-            Bruto r = normaliza(ms, b->escala_, s < 0);
-            return Decimal(r.mantissa, r.escala);
+            const Bruto r = normaliza(ms, b->escala_, s < 0);
+            *this = Decimal(r.mantissa, r.escala);
+            return true;
         }
     }
 
@@ -435,9 +442,10 @@ std::optional<Decimal> Decimal::soma_escalada(const Decimal& outro) const {
         la = lb;
         negativo = neg_b;
     }
-    auto r = ajusta(la, negativo, b->escala_, false);
-    if (!r) return std::nullopt;
-    return Decimal(r->mantissa, r->escala);
+    const auto r = ajusta(la, negativo, b->escala_, false);
+    if (!r) return false;
+    *this = Decimal(r->mantissa, r->escala);
+    return true;
 }
 
 Decimal Decimal::negado() const { return Decimal(-mantissa_, escala_); }
@@ -500,7 +508,7 @@ double arredonda15(double valor) {
     std::int64_t mantissa = 0;
     int escala = 0;
     if (decimal15_rapido(valor, mantissa, escala))
-        return escala == 0 ? valor : static_cast<double>(mantissa) / potencias_dez_double[escala];
+        return escala == 0 ? valor : static_cast<double>(mantissa) / potencias10_double[static_cast<std::size_t>(escala)];
     if (!std::isfinite(valor)) return valor;
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);

@@ -29,14 +29,27 @@ public:
     // The value of `valor` through its text with 15 significant digits (the way a double result
     // becomes a number of the language). nullopt for NaN, infinities and magnitudes past the range.
     static std::optional<Decimal> de_double15(double valor) {
+        Decimal d;
+        if (!d.define_double15(valor)) return std::nullopt;
+        return d;
+    }
+    // The same into this decimal, which is left as it was when the value gives nothing (false).
+    // In place, the way a loop stores into its variable: a copy of a decimal just built would
+    // wait for its separate stores to reach memory.
+    bool define_double15(double valor) {
         // A whole number below 10^15 is its own 15-digit text.
         if (valor > -1e15 && valor < 1e15) {
             const auto inteiro = static_cast<std::int64_t>(valor);
             // The converted whole number, not `valor`, which may be a negative zero.
             const double duplo = static_cast<double>(inteiro);
-            if (duplo == valor) return Decimal(inteiro, 0, duplo);
+            if (duplo == valor) {
+                mantissa_ = inteiro;
+                escala_ = 0;
+                duplo_ = duplo;
+                return true;
+            }
         }
-        return de_double15_texto(valor);
+        return define_double15_texto(valor);
     }
 
     // The value of a single-precision real through its text with 7 significant digits.
@@ -69,13 +82,24 @@ public:
     // Exact sum; when the exact result needs more than 96 bits the scale is reduced with
     // half-even rounding; nullopt when even scale 0 overflows.
     std::optional<Decimal> soma(const Decimal& outro) const {
+        Decimal r = *this;
+        if (!r.acrescenta(outro)) return std::nullopt;
+        return r;
+    }
+    // The same sum into this decimal (a loop's counter steps in place); false, and this decimal
+    // unchanged, when it overflows.
+    bool acrescenta(const Decimal& outro) {
         if (escala_ == 0 && outro.escala_ == 0) {
             // Two whole numbers (a loop's counter and step): the exact sum needs no rescaling.
             constexpr int128 limite96 = int128{1} << 96;  // magnitudes stay below it
             const int128 s = mantissa_ + outro.mantissa_;
-            if (s < limite96 && s > -limite96) return Decimal(s, 0);
+            if (s < limite96 && s > -limite96) {
+                mantissa_ = s;
+                duplo_ = std::numeric_limits<double>::quiet_NaN();
+                return true;
+            }
         }
-        return soma_escalada(outro);
+        return acrescenta_escalado(outro);
     }
     Decimal negado() const;
 
@@ -99,8 +123,8 @@ public:
     int escala() const { return escala_; }
 
 private:
-    static std::optional<Decimal> de_double15_texto(double valor);
-    std::optional<Decimal> soma_escalada(const Decimal& outro) const;
+    bool define_double15_texto(double valor);
+    bool acrescenta_escalado(const Decimal& outro);
     friend int compara_escalas(const Decimal& a, const Decimal& b);  // different scales
     double para_double_escalado() const;
 

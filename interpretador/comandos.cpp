@@ -88,34 +88,6 @@ Decimal Interpretador::valor_de_argumento(std::string_view texto, const Decimal&
 
 // ---- Control structures ---------------------------------------------------------------------
 
-void Interpretador::enquanto(const Decodificada& d) {
-    if (e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].enquanto;
-    if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
-    const FormaEnquanto& f = std::get<FormaEnquanto>(d.forma);
-    if (f.erro) falha(f.erro);
-    bool sai = false;
-    if (f.nao_fda) {
-        sai = contexto_.fim_de_arquivo;
-        e_.caso.limpa();
-    } else {
-        auto [esquerdo, direito] = operandos_simples(contexto_, f.condicao);
-        sai = !compara_simples(f.condicao, std::move(esquerdo), std::move(direito));
-    }
-    if (sai) {
-        e_.linha_atual = tabela_.linhas_fimenquanto[static_cast<std::size_t>(k)];
-        e_.contador_ciclos = 0;
-    }
-}
-
-void Interpretador::fimenquanto() {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].fimenquanto;
-    if (k == 0) falha(erro::fimenquanto_sem_enquanto);
-    e_.linha_atual = tabela_.linhas_enquanto[static_cast<std::size_t>(k)] - 1;
-    ++e_.contador_ciclos;
-    tela_texto_.tela().atualiza();
-}
-
 void Interpretador::ateque(const Decodificada& d) {
     if (++e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
     // The end-of-file tests close a reading loop as they do in SE and ENQUANTO.
@@ -163,68 +135,6 @@ Decimal Interpretador::inicio_do_para(const FormaPara& f) {
     const Localizacao origem = f.variavel_inicio.localiza(contexto_, erro::nao_numerica);
     if (origem.tipo != tipo_numerico) falha(erro::nao_numerica, f.texto_inicio);
     return valor_numerico(contexto_, origem);
-}
-
-void Interpretador::para(const Decodificada& d) {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].para;
-    if (k == 0) falha(erro::fim_estrutura_nao_encontrado);
-    const FormaPara& f = std::get<FormaPara>(d.forma);
-    if (f.erro) falha(f.erro);
-    const auto kk = static_cast<std::size_t>(k);
-    // The counter's cell: a numeric scalar found before is used in place.
-    Decimal* contador = nullptr;
-    Localizacao variavel;
-    if (const int slot = f.variavel.slot_numerico(contexto_.variaveis)) {
-        contador = &contexto_.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
-    } else {
-        variavel = f.variavel.localiza(contexto_, erro::nao_numerica);
-        if (variavel.tipo != tipo_numerico) falha(erro::nao_numerica, f.variavel.nome());
-    }
-    auto armazena = [&](const Decimal& valor) {
-        if (contador) *contador = valor;
-        else armazena_numero(contexto_, variavel, valor);
-    };
-    if (!tabela_.para_iniciado[kk]) {
-        armazena(inicio_do_para(f));
-        tabela_.para_iniciado[kk] = true;
-    } else {
-        const auto soma = (contador ? *contador : valor_numerico(contexto_, variavel)).soma(e_.incremento_para);
-        if (!soma) falha(erro::run_time);
-        armazena(*soma);
-    }
-    Decimal limite;
-    try {
-        limite = f.limite->avalia(contexto_);
-    } catch (const ErroExecucao&) {
-        falha(erro::expressao_nao_encontrada, std::string(apara(f.texto_limite)));
-    }
-    if ((contador ? *contador : valor_numerico(contexto_, variavel)) > limite) {
-        e_.linha_atual = tabela_.linhas_fimpara[kk];
-        tabela_.para_iniciado[kk] = false;
-    }
-}
-
-void Interpretador::fimpara() {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].fimpara;
-    if (k == 0) falha(erro::fimpara_sem_para);
-    e_.linha_atual = tabela_.linhas_para[static_cast<std::size_t>(k)] - 1;
-    tela_texto_.tela().atualiza();
-}
-
-void Interpretador::se(const Decodificada& d) {
-    const CondicaoSe& condicao = std::get<CondicaoSe>(d.forma);
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].se;
-    const bool verdadeira = avalia_condicao_se(contexto_, condicao, k != 0);
-    if (condicao.forma != CondicaoSe::Forma::Relacional) e_.caso.limpa();
-    if (!verdadeira) e_.linha_atual = tabela_.linhas_senao[static_cast<std::size_t>(k)];
-}
-
-void Interpretador::senao() {
-    const int k = tabela_.entradas[static_cast<std::size_t>(e_.linha_atual)].senao;
-    if (k == 0) falha(erro::estrutura_condicional_errada);
-    const int fim = tabela_.linhas_fimse[static_cast<std::size_t>(k)];
-    if (fim == 0) falha(erro::fimse_nao_encontrado);
-    e_.linha_atual = fim;
 }
 
 void Interpretador::caso(const Decodificada& d) {
@@ -349,17 +259,6 @@ void Interpretador::fimsubrotina() {
     e_.caso.seja_pendente = e_.caso.ativo = false;
     e_.em_subrotina = false;
     e_.linha_atual = e_.linha_retorno;
-}
-
-void Interpretador::atribuicao(const Decodificada& d) {
-    const auto alvo = atribui(contexto_, std::get<FormaAtribuicao>(d.forma));
-    if (!alvo) return;
-    // FTECLA: wait up to one tick for a key.
-    e_.codigo_tecla = 0;
-    e_.ultimo_caractere.clear();
-    tela_texto_.esvazia_campo();
-    e_.local_entrada = *alvo;
-    aguarda(Espera::TeclaOuTique, e_.linha_atual);
 }
 
 // ---- Text screen ----------------------------------------------------------------------------

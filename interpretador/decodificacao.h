@@ -59,6 +59,7 @@ struct Interpretador::Decodificada {
     std::string palavra_chave;
     std::string argumento;
     Comando tipo = Comando::Comentario;
+    bool marca_secao = false;  // the statement sets the section to "after executable statements"
     std::variant<std::monostate, FormaAtribuicao, CondicaoSe, CondicaoSimples, FormaEnquanto, FormaPara,
                  FormaItens>
         forma;

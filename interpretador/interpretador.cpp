@@ -1,4 +1,4 @@
-// The execution loop: start and resume, the per-line cycle, the dispatch, waits and the report.
+// A run's life: start and resume, line decoding, the rest of the dispatch, waits and the report.
 #include "interpretador/interpretador.h"
 
 #include <algorithm>
@@ -279,43 +279,6 @@ bool Interpretador::para_no_passo(bool em_seja) {
     return false;
 }
 
-void Interpretador::executa_linhas(Espera anterior, bool por_clique) {
-    if (!retoma(anterior, por_clique)) return;
-    for (e_.linha_atual = e_.linha_retomada + 1;; ++e_.linha_atual) {
-        // The window closed while a statement had it (a message box): the run is over.
-        if (espera_ != Espera::Executando) return;
-        if (parada_pedida_.load(std::memory_order_relaxed)) {
-            espera_ = Espera::Interrompida;
-            return;
-        }
-        // The clock is asked only every 64 statements: a statement takes well under a
-        // microsecond, and the host's ~20 ms is far coarser than that.
-        if (atraso_pedido_ > 0 || ((++linhas_percorridas_ & 63u) == 0 && hospedeiro_.deve_ceder())) {
-            e_.linha_retomada = e_.linha_atual - 1;
-            espera_ = atraso_pedido_ > 0 ? Espera::Pausa : Espera::Cedida;
-            return;
-        }
-        if (e_.linha_atual > tabela_.total_linhas) falha(erro::fim_rotina_nao_encontrado);
-
-        const bool em_seja = e_.caso.seja_pendente;
-        if (em_seja) --e_.linha_atual;
-        const auto& lugar = por_linha_.decodificadas[static_cast<std::size_t>(e_.linha_atual)];
-        const Decodificada& d = lugar && !em_seja ? *lugar : decodifica(e_.linha_atual, em_seja);
-        if ((carga_.passo_a_passo || !por_linha_.parada.empty()) && para_no_passo(em_seja)) return;
-
-        bool passo_final = true;
-        despacha(d, passo_final);
-        if (espera_ != Espera::Executando) {
-            // A wait of the statement of a SEJA: its resume ends the CASO.
-            if (em_seja && e_.caso.seja_pendente && !terminada(espera_) && espera_ != Espera::Inicio &&
-                espera_ != Espera::PainelFim)
-                e_.caso.espera_em_seja = true;
-            return;
-        }
-        if (passo_final && e_.caso.seja_pendente) fim_do_caso();
-    }
-}
-
 void Interpretador::aguarda(Espera espera, int linha_retomada) {
     e_.linha_retomada = linha_retomada;
     espera_ = espera;
@@ -340,6 +303,7 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
         if (branco != std::string::npos) d->argumento = d->comando.substr(branco + 1);
     }
     d->tipo = classifica(d->palavra_chave, d->comando);
+    d->marca_secao = marca_secao(d->tipo);
     switch (d->tipo) {
     case Comando::Atribuicao: d->forma = prepara_atribuicao(contexto_, d->comando); break;
     case Comando::Se: d->forma = prepara_condicao_se(contexto_, d->argumento); break;
@@ -356,39 +320,6 @@ const Interpretador::Decodificada& Interpretador::decodifica(int linha, bool sej
 }
 
 // The statements of a loop's body first; the others in despacha_demais.
-void Interpretador::despacha(const Decodificada& d, bool& passo_final) {
-    using C = Comando;
-    if (marca_secao(d.tipo)) e_.secao = 2;
-    switch (d.tipo) {
-    case C::Atribuicao: atribuicao(d); break;
-    case C::Se: se(d); break;
-    case C::Senao: senao(); break;
-    case C::FimSe: break;
-    case C::Para: para(d); break;
-    case C::FimPara: fimpara(); break;
-    case C::Enquanto: enquanto(d); break;
-    case C::FimEnquanto: fimenquanto(); break;
-    case C::Repita: e_.contador_ciclos = 0; break;
-    case C::Ateque: ateque(d); break;
-    case C::Rotulo: break;
-    case C::Comentario: break;
-    case C::Escreva: escreva_comando(d, false); break;
-    case C::Reescreva: escreva_comando(d, true); break;
-    case C::Processe: processe(d); passo_final = false; break;
-    case C::FimSubrotina: fimsubrotina(); passo_final = false; break;
-    case C::VaPara: vapara(d); passo_final = false; break;
-    case C::Caso: caso(d); break;
-    case C::Seja: seja(d, false); passo_final = false; break;
-    case C::CasoNao: seja(d, true); passo_final = false; break;
-    case C::FimCaso:
-        e_.caso.seja_pendente = e_.caso.ativo = false;
-        passo_final = false;
-        break;
-    case C::Invalido: falha(erro::comando_invalido);
-    default: despacha_demais(d, passo_final); break;
-    }
-}
-
 // Declarations, files, printer, screen, boards and the waits of screen objects.
 void Interpretador::despacha_demais(const Decodificada& d, bool& passo_final) {
     using C = Comando;

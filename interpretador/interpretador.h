@@ -222,6 +222,10 @@ private:
     void passo(const Decodificada& d);
     void para(const Decodificada& d);
     Decimal inicio_do_para(const FormaPara& f);
+    // The counter's value on the first pass, which starts loop k.
+    Decimal primeiro_valor_do_contador(const FormaPara& f, std::size_t k);
+    // Past the limit (evaluated now), the loop ends after its FIMPARA.
+    void sai_do_para_se_passou(const FormaPara& f, std::size_t k, const Decimal& contador);
     void fimpara();
     void se(const Decodificada& d);
     void senao();
@@ -267,7 +271,7 @@ private:
         std::vector<std::unique_ptr<Decodificada>> decodificadas;
         std::vector<std::unique_ptr<Decodificada>> decodificadas_seja;
         std::vector<int> destinos;  // cached jump targets of VAPARA and PROCESSE lines (0 = unknown)
-        std::vector<bool> parada;   // breakpoints, from Carga::pontos_parada
+        std::vector<char> parada;   // breakpoints, from Carga::pontos_parada
     };
     // What the program opened: data files and the printer document.
     struct Recursos {

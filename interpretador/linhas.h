@@ -32,7 +32,7 @@ struct TabelaLinhas {
 
     std::vector<int> linhas_se{0}, linhas_senao{0}, linhas_fimse{0};
     std::vector<int> linhas_para{0}, linhas_fimpara{0};
-    std::vector<bool> para_iniciado{false};
+    std::vector<char> para_iniciado{false};  // char, not bool: read at every pass
     std::vector<int> linhas_enquanto{0}, linhas_fimenquanto{0};
     std::vector<int> linhas_repita{0}, linhas_ateque{0};
 

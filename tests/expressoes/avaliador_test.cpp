@@ -138,6 +138,17 @@ TEST_F(Expressoes, CompiladaConcordaComAReferencia) {
                 ASSERT_EQ(rapido->texto(), referencia) << texto << " vez " << vez;
             }
         }
+        // The whole path, names now in their slots, building its value in place over what the
+        // variable held (or leaving a failure to the reference), gives the reference's result.
+        Decimal destino = *Decimal::de_texto("-123.456");
+        std::string no_lugar;
+        try {
+            compilada.avalia_em(contexto, destino);
+            no_lugar = destino.texto();
+        } catch (const ErroExecucao& e) {
+            no_lugar = "ERRO " + std::to_string(e.codigo);
+        }
+        ASSERT_EQ(no_lugar, referencia) << texto;
     }
     EXPECT_GT(compiladas, 2900);  // well-formed texts take the compiled path
 }

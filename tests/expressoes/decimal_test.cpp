@@ -557,9 +557,9 @@ TEST(Conversoes15, AgreeWithEachOther) {
 
 __extension__ typedef unsigned __int128 uint128;
 
-// Whole numbers take short cuts into and out of doubles and through sums; values on both sides
-// of each cut's edge (1e15 and 2^53 for doubles, 2^96 for sums) must come out as the general
-// path gives them.
+// Whole numbers and short decimals take short cuts into and out of doubles, and whole numbers
+// through sums; values on both sides of each cut's edge (1e15 and 2^53 for doubles, 2^96 for
+// sums) must come out as the general path gives them.
 TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
     std::mt19937_64 g(77);
     auto pelo_texto = [](double v) {
@@ -572,10 +572,11 @@ TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
         double v = bordas[g() % std::size(bordas)] + static_cast<double>(static_cast<int>(g() % 2001) - 1000);
         if (g() % 3 == 0) v = static_cast<double>(g() >> (g() % 64));
         if (g() % 4 == 0) v += 0.25;
+        if (g() % 5 == 0) v = static_cast<double>(g() % 2000000000000000) / std::pow(10.0, static_cast<double>(g() % 18));
         if (g() & 1) v = -v;
         const auto rapido = Decimal::de_double15(v), geral = pelo_texto(v);
         ASSERT_EQ(texto(rapido), texto(geral)) << v;
-        // The double a whole number keeps from the cut is the one the general path converts to.
+        // The double a value keeps from the cut is the one the general path converts to.
         if (rapido && geral) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(rapido->para_double()), std::bit_cast<std::uint64_t>(geral->para_double())) << v;
         }
@@ -605,6 +606,46 @@ TEST(DecimalInteiros, AtalhosDaoOMesmoQueOCaminhoGeral) {
         if (soma >= limite96 || soma <= -limite96) ASSERT_FALSE(r.has_value());
         else ASSERT_EQ(texto(r), de(soma).texto());
     }
+}
+
+// A loop stores into its variables in place: the value is the one a new decimal would get, and
+// a value that gives nothing leaves the variable as it was.
+TEST(DecimalNoLugar, DefineEAcrescentaComoUmDecimalNovo) {
+    auto pelo_texto = [](double v) -> std::optional<Decimal> {
+        if (!std::isfinite(v)) return std::nullopt;
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        return Decimal::de_texto(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    };
+    const double valores[] = {0.0, -0.0, 5, -7, 0.125, 31312531250.25, 1e15, 1e15 + 2, 0.1 + 0.2,
+                              1.23456789012345e-20, 1e-30, 7.9e28, 1e30, -1e300,
+                              std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (double v : valores) {
+        Decimal d = D("-7.5");
+        const bool definido = d.define_double15(v);
+        const auto esperado = pelo_texto(v);
+        ASSERT_EQ(definido, esperado.has_value()) << v;
+        ASSERT_EQ(d.texto(), esperado ? esperado->texto() : "-7.5") << v;
+        if (esperado) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(d.para_double()), std::bit_cast<std::uint64_t>(esperado->para_double())) << v;
+        }
+    }
+    const struct {
+        const char *a, *b, *soma;
+    } somas[] = {{"1", "2", " 3"}, {"0.1", "0.25", " .35"}, {"-3", "3", " 0"}, {"2.5", "2.5", " 5"},
+                 {"79228162514264337593543950335", "1", ""}, {"-79228162514264337593543950335", "-0.5", ""}};
+    for (const auto& c : somas) {
+        Decimal a = D(c.a);
+        const bool somou = a.acrescenta(D(c.b));
+        EXPECT_EQ(somou, *c.soma != 0) << c.a << " + " << c.b;
+        EXPECT_EQ(a.texto(), somou ? std::string(c.soma) : D(c.a).texto()) << c.a << " + " << c.b;
+        if (somou) {
+            EXPECT_EQ(a.para_double(), D(a.texto_aparado()).para_double()) << c.a << " + " << c.b;
+        }
+    }
+    Decimal x = D("1.5");
+    ASSERT_TRUE(x.acrescenta(x));  // the operand is the decimal itself
+    EXPECT_EQ(x.texto(), " 3");
 }
 
 }  // namespace
