@@ -404,12 +404,10 @@ void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtrib
     }
 }
 
-}  // namespace
-
-std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuicao& forma) {
+// The target looked up, then the right-hand side's form. Apart, so that the forms into a scalar
+// found before do not pay for its frame.
+[[gnu::noinline]] std::optional<Localizacao> atribui_procurando(Contexto& contexto, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
-    if (forma.erro) falha(forma.erro);
-    if (atribui_escalar(contexto, forma)) return std::nullopt;
     const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
     switch (forma.forma) {
     case F::Pme: case F::Analogica: case F::Digital: case F::EstadoUsb:
@@ -422,6 +420,14 @@ std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuic
     default: atribui_valor(contexto, alvo, forma); break;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuicao& forma) {
+    if (forma.erro) falha(forma.erro);
+    if (atribui_escalar(contexto, forma)) return std::nullopt;
+    return atribui_procurando(contexto, forma);
 }
 
 }  // namespace zelvo
