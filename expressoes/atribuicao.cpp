@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 
 #include "expressoes/avaliador.h"
 #include "expressoes/contexto.h"
@@ -83,19 +82,17 @@ void armazena_entrada_hxp(Contexto& contexto, const Localizacao& alvo, std::stri
 // The same, without a copy when written as a number or read from the slot of a scalar found
 // before; otherwise read into `lido`.
 inline const Decimal& numero_da_parte(Contexto& contexto, const NomeVariavel& texto, const std::optional<Decimal>& literal,
-                                      Decimal& lido) {
+                                      std::optional<Decimal>& lido) {
     if (literal) return *literal;
     if (const int slot = texto.slot_numerico(contexto.variaveis))
         return contexto.variaveis.valores_numericas[static_cast<std::size_t>(slot)];
-    lido = numero_procurado(contexto, texto);
-    return lido;
+    return lido.emplace(numero_procurado(contexto, texto));
 }
 
 // A number made an integer, halves to the even neighbour; a whole number is taken as it stands.
 std::optional<std::int32_t> inteiro_par(const Decimal& n) {
-    if (n.escala() == 0 && n.mantissa() >= std::numeric_limits<std::int32_t>::min() &&
-        n.mantissa() <= std::numeric_limits<std::int32_t>::max())
-        return static_cast<std::int32_t>(n.mantissa());
+    const int128 m = n.mantissa();
+    if (n.escala() == 0 && m == static_cast<std::int32_t>(m)) return static_cast<std::int32_t>(m);
     return n.inteiro32_par();
 }
 
@@ -105,7 +102,7 @@ bool abaixo_de_um(const Decimal& n) { return n.escala() == 0 ? n.mantissa() < 1 
 void funcao_parte(Contexto& contexto, std::string& destino, const FormaAtribuicao& forma) {
     if (!forma.tem_fecha) falha(erro::expressao_errada);
     if (forma.virgulas_parte < 2) falha(erro::falta_virgula);
-    Decimal lido_inicio, lido_tamanho;
+    std::optional<Decimal> lido_inicio, lido_tamanho;
     const Decimal& inicio = numero_da_parte(contexto, forma.parte_inicio, forma.inicio_literal, lido_inicio);
     const auto quantos = inteiro_par(numero_da_parte(contexto, forma.parte_tamanho, forma.tamanho_literal, lido_tamanho));
     if (!quantos) falha(erro::run_time);
@@ -407,12 +404,10 @@ void atribui_valor(Contexto& contexto, const Localizacao& alvo, const FormaAtrib
     }
 }
 
-}  // namespace
-
-std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuicao& forma) {
+// The target looked up, then the right-hand side's form. Apart, so that the forms into a scalar
+// found before do not pay for its frame.
+[[gnu::noinline]] std::optional<Localizacao> atribui_procurando(Contexto& contexto, const FormaAtribuicao& forma) {
     using F = FormaAtribuicao::Forma;
-    if (forma.erro) falha(forma.erro);
-    if (atribui_escalar(contexto, forma)) return std::nullopt;
     const Localizacao alvo = forma.nome_alvo.localiza(contexto, erro::nao_declarada);
     switch (forma.forma) {
     case F::Pme: case F::Analogica: case F::Digital: case F::EstadoUsb:
@@ -425,6 +420,14 @@ std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuic
     default: atribui_valor(contexto, alvo, forma); break;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Localizacao> atribui_geral(Contexto& contexto, const FormaAtribuicao& forma) {
+    if (forma.erro) falha(forma.erro);
+    if (atribui_escalar(contexto, forma)) return std::nullopt;
+    return atribui_procurando(contexto, forma);
 }
 
 }  // namespace zelvo

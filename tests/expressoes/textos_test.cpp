@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "expressoes/atribuicao.h"
@@ -108,6 +109,37 @@ TEST(AtribuicaoDeTexto, PrimeiraESegundaExecucaoDaoOMesmo) {
         executa(segunda, forma2);
         poe_valores(segunda);
         EXPECT_EQ(executa(segunda, forma2), esperado) << comando << " (segunda)";
+    }
+}
+
+// PARTE's start and length from a variable, at the edges of a whole 32-bit number: a whole number
+// is taken as it stands, any other is rounded halves to even.
+TEST(AtribuicaoDeTexto, NumerosDaParteNosLimites) {
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"T = PARTE(P, 1, Q)", "2147483647", "ERRO 53"}, {"T = PARTE(P, 1, Q)", "2147483648", "ERRO 69"},
+        {"T = PARTE(P, 1, Q)", "-2147483648", "ERRO 53"}, {"T = PARTE(P, 1, Q)", "-2147483649", "ERRO 69"},
+        {"T = PARTE(P, 1, Q)", "2147483647.5", "ERRO 69"}, {"T = PARTE(P, 1, Q)", "2.5", "zw"},
+        {"T = PARTE(P, 1, Q)", "1.5", "zw"},              {"T = PARTE(P, 1, Q)", "0.5", "ERRO 53"},
+        {"T = PARTE(P, Q, 1)", "2", "w"},                  {"T = PARTE(P, Q, 1)", "1.4", "z"},
+        {"T = PARTE(P, Q, 1)", "0.9", "ERRO 53"},          {"T = PARTE(P, Q, 1)", "2147483648", "ERRO 53"},
+        {"T = PARTE(P, Q, 1)", "-2147483649", "ERRO 53"},
+    };
+    for (const auto& [comando, q, esperado] : casos) {
+        Contexto c;
+        declara(c);
+        const FormaAtribuicao forma = prepara_atribuicao(c, comando);
+        for (int vez = 0; vez < 2; ++vez) {  // looked up, then read from the slots
+            std::string nome = "Q";
+            armazena_numero(c, localiza_variavel(c, nome), *Decimal::de_texto(q));
+            std::string obtido;
+            try {
+                atribui(c, forma);
+                obtido = texto_de(c, "T");
+            } catch (const ErroExecucao& e) {
+                obtido = "ERRO " + std::to_string(e.codigo);
+            }
+            EXPECT_EQ(obtido, esperado) << comando << " Q=" << q << " vez " << vez;
+        }
     }
 }
 
