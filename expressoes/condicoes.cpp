@@ -207,18 +207,17 @@ bool testelog(const ValorComparado& e, std::string_view op, const ValorComparado
 
 CondicaoSe prepara_condicao_se(Contexto& contexto, std::string_view argumento) {
     CondicaoSe r;
-    auto p = argumento.find("ENTAO");
-    if (p == std::string_view::npos) p = argumento.find("ENTÃO"_cp);
-    if (p == std::string_view::npos) {
+    const auto achada = antes_da_palavra(argumento, "ENTAO", "ENTÃO"_cp);
+    if (!achada) {
         r.erro = erro::se_sem_entao;
         return r;
     }
-    const std::string_view condicao = apara(argumento.substr(0, p));
-    if (condicao == "FDA") {
+    const std::string_view condicao = *achada;
+    if (eh_fda(condicao)) {
         r.forma = CondicaoSe::Forma::Fda;
         return r;
     }
-    if (condicao == "NAO FDA" || condicao == "NÃO FDA"_cp) {
+    if (eh_nao_fda(condicao)) {
         r.forma = CondicaoSe::Forma::NaoFda;
         return r;
     }

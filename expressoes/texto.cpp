@@ -36,6 +36,14 @@ std::string_view apara(std::string_view texto) {
     return texto.substr(inicio, fim - inicio + 1);
 }
 
+std::optional<std::string_view> antes_da_palavra(std::string_view texto, std::string_view palavra,
+                                                 std::string_view acentuada) {
+    auto p = texto.find(palavra);
+    if (p == std::string_view::npos) p = texto.find(acentuada);
+    if (p == std::string_view::npos) return std::nullopt;
+    return apara(texto.substr(0, p));
+}
+
 std::string tira_espaco(std::string_view texto) {
     // Protected blanks are tracked beside the text so that no byte value is reserved for them.
     std::string t(texto);

@@ -2,6 +2,7 @@
 // Text helpers shared by the whole interpreter: Windows-1252 upper-casing, FuCase, blank removal.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,15 @@ std::string FuCase(std::string_view texto);
 // Trims blanks (character 32 only) at both ends.
 std::string_view apara(std::string_view texto);
 std::string_view apara_esquerda(std::string_view texto);
+
+// A condition as SE and ENQUANTO write it before their closing word (ENTAO, FACA): the text
+// before the first `palavra`, else before the first `acentuada` (its spelling with the accent),
+// trimmed; nothing when neither is there.
+std::optional<std::string_view> antes_da_palavra(std::string_view texto, std::string_view palavra,
+                                                 std::string_view acentuada);
+// The end-of-file tests of SE, ENQUANTO and ATEQUE, on a trimmed condition.
+inline bool eh_fda(std::string_view condicao) { return condicao == "FDA"; }
+inline bool eh_nao_fda(std::string_view condicao) { return condicao == "NAO FDA" || condicao == "NÃO FDA"_cp; }
 
 // Removes blanks outside quoted text, keeping " MOD " and " DIV " with one blank on each side.
 std::string tira_espaco(std::string_view texto);

@@ -92,8 +92,8 @@ void Interpretador::ateque(const Decodificada& d) {
     if (++e_.contador_ciclos > 3000) falha(erro::limite_de_ciclos);
     // The end-of-file tests close a reading loop as they do in SE and ENQUANTO.
     const std::string_view condicao = apara(d.argumento);
-    const bool fda = condicao == "FDA";
-    const bool nao_fda = condicao == "NAO FDA" || condicao == "NÃO FDA"_cp;
+    const bool fda = eh_fda(condicao);
+    const bool nao_fda = eh_nao_fda(condicao);
     bool verdadeira = false;
     if (fda || nao_fda) {
         verdadeira = fda == contexto_.fim_de_arquivo;

@@ -9,15 +9,13 @@ namespace zelvo {
 
 FormaEnquanto prepara_enquanto(Contexto& contexto, std::string_view argumento) {
     FormaEnquanto f;
-    auto p = argumento.find("FACA");
-    if (p == std::string_view::npos) p = argumento.find("FAÇA"_cp);
-    if (p == std::string_view::npos) {
+    const auto condicao = antes_da_palavra(argumento, "FACA", "FAÇA"_cp);
+    if (!condicao) {
         f.erro = erro::enquanto_sem_faca;
         return f;
     }
-    const std::string_view condicao = apara(argumento.substr(0, p));
-    f.nao_fda = condicao == "NAO FDA" || condicao == "NÃO FDA"_cp;
-    if (!f.nao_fda) f.condicao = prepara_condicao_simples(contexto, condicao);
+    f.nao_fda = eh_nao_fda(*condicao);
+    if (!f.nao_fda) f.condicao = prepara_condicao_simples(contexto, *condicao);
     return f;
 }
 
