@@ -192,16 +192,12 @@ bool operador_valido(std::string_view op) {
     return op == "=" || op == "#" || op == "<" || op == ">" || op == "<=" || op == ">=";
 }
 
-bool testelog(const ValorComparado& e, std::string_view op, const ValorComparado& d) {
-    int c = 0;
-    if (e.tipo != tipo_caractere) {
-        c = compara(e.numero, d.numero);
-    } else {
-        // Texts compare by the codes of their characters.
-        const int r = std::string_view(e.texto).compare(d.texto);
-        c = r < 0 ? -1 : (r > 0 ? 1 : 0);
-    }
-    return testa(c, relacao_de(op));
+bool testelog(const Decimal& esquerdo, int relacao, const Decimal& direito) {
+    return testa(compara(esquerdo, direito), relacao);
+}
+
+bool testelog(const std::string& esquerdo, int relacao, const std::string& direito) {
+    return testa(compara_textos(esquerdo, direito), relacao);
 }
 
 
@@ -258,9 +254,9 @@ bool avalia_condicao_se(Contexto& contexto, const CondicaoSe& condicao, bool par
         valor_operando_se(contexto, c.esquerdo, contexto.numero_esquerdo, esquerdo);
         valor_operando_se(contexto, c.direito, contexto.numero_direito, direito);
         if (direito.tipo != esquerdo.tipo) falha(erro::tipos_diferentes);
-        const int comparado = esquerdo.tipo != tipo_caractere ? compara(contexto.numero_esquerdo, contexto.numero_direito)
-                                                              : compara_textos(*esquerdo.texto, *direito.texto);
-        resultados[k] = testa(comparado, c.relacao);
+        resultados[k] = esquerdo.tipo != tipo_caractere
+                            ? testelog(contexto.numero_esquerdo, c.relacao, contexto.numero_direito)
+                            : testelog(*esquerdo.texto, c.relacao, *direito.texto);
     }
     if (!pareado) falha(erro::estrutura_condicional_errada);
     for (int k = 0; k < partes; ++k)
@@ -358,9 +354,9 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
 
 bool compara_simples(const CondicaoSimples& condicao, ValorComparado esquerdo, ValorComparado direito) {
     if (!condicao.comparacao.relacao) falha(erro::operador_invalido, condicao.comparacao.operador);
-    const int c = esquerdo.tipo != tipo_caractere ? compara(esquerdo.numero, direito.numero)
-                                                  : compara_textos(esquerdo.texto, direito.texto);
-    return testa(c, condicao.comparacao.relacao);
+    const int relacao = condicao.comparacao.relacao;
+    return esquerdo.tipo != tipo_caractere ? testelog(esquerdo.numero, relacao, direito.numero)
+                                           : testelog(esquerdo.texto, relacao, direito.texto);
 }
 
 }  // namespace zelvo

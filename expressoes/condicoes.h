@@ -22,9 +22,11 @@ struct ValorComparado {
     std::string texto;
 };
 
-// Compares two values of the same type, texts as they stand (a condition trims and upper-cases
-// them first).
-bool testelog(const ValorComparado& esquerdo, std::string_view operador, const ValorComparado& direito);
+// The comparison of SE, ENQUANTO, ATEQUE and SEJA under `relacao` (the operator as
+// Comparacao::relacao codes it): two numbers by value, or two texts trimmed and upper-cased outside
+// double quotes, by the codes of their characters (read where they lie, without a copy).
+bool testelog(const Decimal& esquerdo, int relacao, const Decimal& direito);
+bool testelog(const std::string& esquerdo, int relacao, const std::string& direito);
 bool operador_valido(std::string_view operador);
 
 // One operand as its text says (worked out once per statement text).
