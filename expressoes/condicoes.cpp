@@ -175,7 +175,7 @@ void valor_operando_se(Contexto& contexto, const OperandoCondicao& o, Decimal& n
         v.texto = &o.texto;
         numero = Decimal();
         return;
-    case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; numero = o.expressao->avalia(contexto); return;
+    case OperandoCondicao::Forma::Expressao: v.tipo = tipo_numerico; o.expressao->avalia_em(contexto, numero); return;
     case OperandoCondicao::Forma::Numero: v.tipo = tipo_numerico; numero = numero_do_operando(o); return;
     case OperandoCondicao::Forma::Pme:
         v.tipo = tipo_numerico;
@@ -324,7 +324,7 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
     switch (c.esquerdo.forma) {
     case OperandoCondicao::Forma::TextoAberto: falha(erro::expressao_invalida);
     case OperandoCondicao::Forma::Texto: e.tipo = tipo_caractere; e.texto = c.esquerdo.texto; break;
-    case OperandoCondicao::Forma::Expressao: e.tipo = tipo_numerico; e.numero = c.esquerdo.expressao->avalia(contexto); break;
+    case OperandoCondicao::Forma::Expressao: e.tipo = tipo_numerico; c.esquerdo.expressao->avalia_em(contexto, e.numero); break;
     case OperandoCondicao::Forma::Numero: e.tipo = tipo_numerico; e.numero = numero_do_operando(c.esquerdo); break;
     default: valor_do_nome(contexto, c.esquerdo, e.numero, e); break;
     }
@@ -338,7 +338,7 @@ std::pair<ValorComparado, ValorComparado> operandos_simples(Contexto& contexto, 
     case OperandoCondicao::Forma::Expressao:
         if (e.tipo != tipo_numerico) falha(erro::tipos_diferentes);
         d.tipo = tipo_numerico;
-        d.numero = c.direito.expressao->avalia(contexto);
+        c.direito.expressao->avalia_em(contexto, d.numero);
         break;
     case OperandoCondicao::Forma::Nome:
         valor_do_nome(contexto, c.direito, d.numero, d);
