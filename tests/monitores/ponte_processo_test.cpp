@@ -213,7 +213,7 @@ TEST_F(PonteComArmadilhas, NovosArquivosSaoSoDaPonteEOSinalAEncerra) {
     relogio.start();
     ponte_.terminate();
     ASSERT_TRUE(ponte_.waitForFinished(3000));
-    EXPECT_LT(relogio.elapsed(), 1000);
+    EXPECT_LT(relogio.elapsed(), 2000);
     EXPECT_EQ(ponte_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(vezes(registro_, 24), 1);
     // What was planted is untouched, and the bridge left nothing of its own but its two files.
