@@ -57,14 +57,14 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGALRM, ao_alarme);
     for (const auto& arquivo : arquivos) {
-        const auto bytes = zelvo::plataforma::le_arquivo(arquivo);
-        if (!bytes) {
-            std::fprintf(stderr, "fuzz_regressao: não foi possível ler %s\n", arquivo.c_str());
+        const auto lido = zelvo::plataforma::le_arquivo(arquivo);
+        if (!lido.lido) {
+            std::fprintf(stderr, "fuzz_regressao: não foi possível ler %s: %s\n", arquivo.c_str(), lido.erro.c_str());
             return 1;
         }
         entrada_atual = arquivo.string();
         ::alarm(segundos_por_entrada);
-        zelvo::fuzz::roda_entrada(*bytes);
+        zelvo::fuzz::roda_entrada(lido.bytes);
         ::alarm(0);
         rusage uso{};
         ::getrusage(RUSAGE_SELF, &uso);

@@ -1,6 +1,8 @@
 // The board statements over the PME and HXP links.
 #include "placas/comandos_placa.h"
 
+#include <algorithm>
+
 #include "placas/falha_placa.h"
 #include "placas/numeros.h"
 
@@ -38,9 +40,12 @@ void ComandosPlaca::saida(double numero, bool liga) {
 }
 
 void ComandosPlaca::servo(int n, double angulo, bool lento) {
-    const int a = angulo_servo(angulo);
+    // The PME message needs a whole angle; the HXP command rounds only its quotient. A negative
+    // angle fails here on both boards.
+    const int inteiro = angulo_servo(angulo);
+    const double a = std::min(angulo, 180.0);
     if (pme_.aberta()) {
-        pme_.envia(mensagem_servo(n, a, lento));
+        pme_.envia(mensagem_servo(n, inteiro, lento));
         pausa_(pausa_servo_ms);
     } else {
         // Servo 5 has no command on this board: nothing is sent and no time passes.
@@ -52,7 +57,7 @@ void ComandosPlaca::servo(int n, double angulo, bool lento) {
     angulo_anterior_[static_cast<std::size_t>(n)] = a;
 }
 
-void ComandosPlaca::servo_hxp(int n, int angulo, bool lento) {
+void ComandosPlaca::servo_hxp(int n, double angulo, bool lento) {
     const int comando = *comando_servo_hxp(n, angulo);
     if (lento) {
         // Checked before anything is sent, so that a failure leaves no half sequence.

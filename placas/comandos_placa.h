@@ -34,13 +34,15 @@ public:
     void sondagem(std::string_view argumento, bool ative);
 
 private:
-    void servo_hxp(int n, int angulo, bool lento);
+    void servo_hxp(int n, double angulo, bool lento);
 
     LigacaoHxp& hxp_;
     LigacaoPme& pme_;
     std::function<void(int)> pausa_;
     PadraoSaidas padrao_;
-    std::array<int, 5> angulo_anterior_{};  // servos 1..4 at [1..4]
+    // Servos 1..4 at [1..4]: the angle as commanded (at most 180), not made whole, so that the
+    // slow move's first position is rounded once like any other.
+    std::array<double, 5> angulo_anterior_{};
 };
 
 }  // namespace zelvo::placas

@@ -12,7 +12,7 @@ RelatorioHid relatorio_saida(int comando) {
     return r;
 }
 
-std::optional<int> comando_servo_hxp(int servo, int angulo) {
+std::optional<int> comando_servo_hxp(int servo, double angulo) {
     int base = 0;
     double divisor = 3;
     switch (servo) {
@@ -22,9 +22,9 @@ std::optional<int> comando_servo_hxp(int servo, int angulo) {
     case 4: base = 32; divisor = 6; break;
     default: return std::nullopt;
     }
-    const int comando = base + *inteiro_par(angulo / divisor);
-    if (comando < 0 || comando > 255) throw FalhaPlaca(erro::run_time);
-    return comando;
+    const auto quociente = inteiro_par(angulo / divisor);
+    if (!quociente || base + *quociente < 0 || base + *quociente > 255) throw FalhaPlaca(erro::run_time);
+    return base + *quociente;
 }
 
 }  // namespace zelvo::placas

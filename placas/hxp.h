@@ -26,9 +26,9 @@ inline constexpr int servo_lento = 26;
 
 RelatorioHid relatorio_saida(int comando);
 
-// The position command of servo 1..4 for an angle (whole, at most 180): 64/128/192 + angle ÷ 3
-// and 32 + angle ÷ 6, the quotient rounded halves to even. Servo 5 has none. A code that is no
-// byte (a very negative angle) is FalhaPlaca 69.
-std::optional<int> comando_servo_hxp(int servo, int angulo);
+// The position command of servo 1..4 for an angle (at most 180): 64/128/192 + angle ÷ 3 and
+// 32 + angle ÷ 6, the quotient rounded once, halves to even (a fractional angle is not made whole
+// first). Servo 5 has none. A code that is no byte (a very negative angle) is FalhaPlaca 69.
+std::optional<int> comando_servo_hxp(int servo, double angulo);
 
 }  // namespace zelvo::placas

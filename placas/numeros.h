@@ -11,7 +11,8 @@ namespace zelvo::placas {
 std::optional<int> inteiro_par(double v);
 
 // The leading numeric value of a text: blanks, tabs and line feeds are skipped anywhere, then an
-// optional sign, digits, a decimal point and an exponent; no number at all gives 0.
+// optional sign, digits, a decimal point and an exponent; no number at all gives 0. A number
+// too large for a double reads as an infinity, one too small to store as 0.
 double valor_inicial(std::string_view texto);
 
 }  // namespace zelvo::placas

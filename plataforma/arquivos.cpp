@@ -1,9 +1,15 @@
 // Case-insensitive resolution of program-given file names, and whole-file reading.
 #include "plataforma/arquivos.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
+
+#include "plataforma/programa.h"
 
 namespace zelvo::plataforma {
 
@@ -41,14 +47,64 @@ std::filesystem::path resolve_nome(const std::filesystem::path& pasta, const std
     return escrito;
 }
 
-std::optional<std::string> le_arquivo(const std::filesystem::path& caminho) {
-    std::error_code erro;
-    if (std::filesystem::is_directory(caminho, erro)) return std::nullopt;
-    std::ifstream entrada(caminho, std::ios::binary);
-    if (!entrada) return std::nullopt;
-    std::string conteudo((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-    if (entrada.bad()) return std::nullopt;
-    return conteudo;
+ConteudoArquivo le_arquivo(const std::filesystem::path& caminho, std::uintmax_t limite) {
+    ConteudoArquivo lido;
+    int fd;
+    do {
+        // O_NONBLOCK: opening a FIFO without a writer must not hang; it is refused below.
+        fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        lido.erro = descricao_erro_sistema(errno);
+        return lido;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        lido.erro = S_ISDIR(info.st_mode) ? "É uma pasta, não um arquivo."
+                                          : "Não é um arquivo comum (é um pipe, um soquete ou um dispositivo).";
+        ::close(fd);
+        return lido;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), limite)));
+    char bloco[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n > 0) {
+            bytes.append(bloco, static_cast<std::size_t>(n));
+            if (bytes.size() > limite) {
+                lido.erro = "O arquivo é grande demais (mais de " + std::to_string(limite >> 20) + " MB).";
+                ::close(fd);
+                return lido;
+            }
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            lido.erro = descricao_erro_sistema(errno);
+            ::close(fd);
+            return lido;
+        }
+    }
+    ::close(fd);
+    lido.lido = true;
+    lido.bytes = std::move(bytes);
+    return lido;
+}
+
+std::vector<std::string> divide_linhas(std::string_view texto) {
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        auto fim = texto.find('\n', inicio);
+        if (fim == std::string_view::npos) fim = texto.size();
+        std::string_view linha = texto.substr(inicio, fim - inicio);
+        if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+        linhas.emplace_back(linha);
+        inicio = fim + 1;
+    }
+    return linhas;
 }
 
 }  // namespace zelvo::plataforma

@@ -4,10 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "plataforma/arquivos.h"
 #include "plataforma/codificacao.h"
 
 namespace zelvo::plataforma {
@@ -100,42 +97,13 @@ ProgramaLido decodifica_programa(std::string_view bytes) {
 }
 
 ProgramaLido le_programa(const std::filesystem::path& caminho) {
-    ProgramaLido falha;
-    int fd;
-    do {
-        // O_NONBLOCK: opening a FIFO without a writer must not hang; it is refused below.
-        fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        falha.erro = descricao_erro_sistema(errno);
+    ConteudoArquivo arquivo = le_arquivo(caminho);
+    if (!arquivo.lido) {
+        ProgramaLido falha;
+        falha.erro = std::move(arquivo.erro);
         return falha;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        falha.erro = S_ISDIR(info.st_mode) ? "É uma pasta, não um arquivo."
-                                           : "Não é um arquivo comum (é um pipe, um soquete ou um dispositivo).";
-        ::close(fd);
-        return falha;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char bloco[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, bloco, sizeof bloco);
-        if (n > 0) {
-            bytes.append(bloco, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            falha.erro = descricao_erro_sistema(errno);
-            ::close(fd);
-            return falha;
-        }
-    }
-    ::close(fd);
-    return decodifica_programa(bytes);
+    return decodifica_programa(arquivo.bytes);
 }
 
 std::string lista_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo) {

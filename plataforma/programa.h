@@ -26,7 +26,7 @@ struct ProgramaLido {
     std::vector<CaractereSemByte> sem_byte;
 };
 
-// Reads a program file. Only a regular file is read (a FIFO or a device would block for ever).
+// Reads a program file through le_arquivo: only a regular file, of reasonable size.
 // The bytes are Windows-1252, or UTF-8 when they begin with a byte-order mark (dropped) or are
 // valid UTF-8 holding some non-ASCII character (files made on Linux). Lone LF and lone CR count
 // as line ends too.

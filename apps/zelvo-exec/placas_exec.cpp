@@ -2,11 +2,12 @@
 #include "placas_exec.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "modulo_qt.h"
 #include "placas/placas.h"
+#include "plataforma/arquivo_registro.h"
+#include "plataforma/arquivos.h"
 #include "plataforma/hid/biblioteca_hidapi.h"
 #include "plataforma/memoria/porta_pme_simulada.h"
 
@@ -19,16 +20,24 @@ std::string variavel(const char* nome) {
     return v ? v : "";
 }
 
-// The lines of a text file, LF or CR LF; none when it cannot be read.
-std::optional<std::vector<std::string>> linhas_de(const std::string& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::vector<std::string> r;
-    for (std::string l; std::getline(f, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        r.push_back(std::move(l));
+// An input file named by a variable: its text, or why not in `erro`. Only a regular file of
+// reasonable size is read, so that a folder, a FIFO or a device stops the run before it starts.
+std::optional<std::string> le_entrada(const char* nome, const std::string& arquivo, std::string& erro) {
+    plataforma::ConteudoArquivo lido = plataforma::le_arquivo(arquivo);
+    if (!lido.lido) {
+        erro = std::string("não foi possível ler ") + nome + " (" + arquivo + "): " + lido.erro;
+        return std::nullopt;
     }
-    return r;
+    return std::move(lido.bytes);
+}
+
+// A log file named by a variable (none when unset); `erro` says why it could not be created.
+plataforma::ArquivoRegistro abre_registro(const char* nome, std::string& erro) {
+    const std::string arquivo = variavel(nome);
+    if (arquivo.empty()) return {};
+    plataforma::ArquivoRegistro registro(arquivo);
+    if (!registro.aberto()) erro = std::string("não foi possível criar ") + nome + " (" + arquivo + "): " + registro.erro();
+    return registro;
 }
 
 }  // namespace
@@ -39,12 +48,9 @@ PlacasExec::PlacasExec() {
     if (pme == "simulada") {
         std::vector<std::string> por_tique;
         if (const std::string entrada = variavel("ZELVO_PME_ENTRADA"); !entrada.empty()) {
-            const auto lidas = plataforma::le_entradas_pme(entrada);
-            if (!lidas) {
-                erro_ = "não foi possível ler ZELVO_PME_ENTRADA: " + entrada;
-                return;
-            }
-            por_tique = *lidas;
+            const auto texto = le_entrada("ZELVO_PME_ENTRADA", entrada, erro_);
+            if (!texto) return;
+            por_tique = plataforma::le_entradas_pme(*texto);
         }
         porta_ = std::make_unique<plataforma::PortaPmeSimulada>(std::move(por_tique));
     } else if (!pme.empty()) {
@@ -57,39 +63,26 @@ PlacasExec::PlacasExec() {
         porta_ = modulo->cria_porta_serial();
     }
     porta_escolhida_ = pme;
-    if (const std::string registro = variavel("ZELVO_PME_REGISTRO"); !registro.empty()) {
-        // No port chosen: nothing is ever written, the log is only created empty.
-        if (!porta_) {
-            if (!std::ofstream(registro, std::ios::binary | std::ios::trunc)) {
-                erro_ = "não foi possível criar ZELVO_PME_REGISTRO: " + registro;
-                return;
-            }
-        } else {
-            auto registrada = std::make_unique<plataforma::PortaRegistrada>(std::move(porta_), registro);
-            if (!registrada->registrando()) {
-                erro_ = "não foi possível criar ZELVO_PME_REGISTRO: " + registro;
-                return;
-            }
-            porta_ = std::move(registrada);
-        }
-    }
+    // With no port chosen nothing is ever written: the log is only created empty.
+    plataforma::ArquivoRegistro registro_pme = abre_registro("ZELVO_PME_REGISTRO", erro_);
+    if (!erro_.empty()) return;
+    if (porta_ && registro_pme.aberto())
+        porta_ = std::make_unique<plataforma::PortaRegistrada>(std::move(porta_), std::move(registro_pme));
 
     // HXP: hidapi, or the simulated board following ZELVO_HID_ESTADO one line per wait.
-    const std::string registro_hid = variavel("ZELVO_HID_REGISTRO");
+    plataforma::ArquivoRegistro registro_hid = abre_registro("ZELVO_HID_REGISTRO", erro_);
+    if (!erro_.empty()) return;
     if (variavel("ZELVO_HID") != "simulada") {
-        if (!registro_hid.empty()) std::ofstream(registro_hid, std::ios::binary | std::ios::trunc);
         hidapi_ = std::make_unique<plataforma::BibliotecaHidapi>();
         return;
     }
     plataforma::EstadoHxpSimulada inicial;
     if (const std::string arquivo = variavel("ZELVO_HID_ESTADO"); !arquivo.empty()) {
-        const auto linhas = linhas_de(arquivo);
-        if (!linhas) {
-            erro_ = "não foi possível ler ZELVO_HID_ESTADO: " + arquivo;
-            return;
-        }
-        for (std::size_t k = 0; k < linhas->size(); ++k) {
-            const std::string& l = (*linhas)[k];
+        const auto texto = le_entrada("ZELVO_HID_ESTADO", arquivo, erro_);
+        if (!texto) return;
+        const std::vector<std::string> linhas = plataforma::divide_linhas(*texto);
+        for (std::size_t k = 0; k < linhas.size(); ++k) {
+            const std::string& l = linhas[k];
             std::optional<plataforma::EstadoHxpSimulada> estado;
             if (l.find_first_not_of(" \t") != std::string::npos) {
                 estado = plataforma::le_estado_hxp(l);
@@ -106,8 +99,7 @@ PlacasExec::PlacasExec() {
             }
         }
     }
-    simulada_ = std::make_unique<plataforma::PlacaHxpSimulada>(inicial, registro_hid);
-    if (!registro_hid.empty() && !simulada_->registrando()) erro_ = "não foi possível criar ZELVO_HID_REGISTRO: " + registro_hid;
+    simulada_ = std::make_unique<plataforma::PlacaHxpSimulada>(inicial, std::move(registro_hid));
 }
 
 PlacasExec::~PlacasExec() = default;

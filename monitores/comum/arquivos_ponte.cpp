@@ -7,13 +7,15 @@
 
 #include <cerrno>
 
+#include "plataforma/arquivo_disco.h"
+
 namespace zelvo::monitores {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> le_primeira_linha(const fs::path& arquivo) {
+std::optional<LinhaLida> le_primeira_linha(const fs::path& arquivo) {
     // Non-blocking, so that a FIFO put in the file's place cannot hang the bridge.
-    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -27,45 +29,47 @@ std::optional<std::string> le_primeira_linha(const fs::path& arquivo) {
     while (n < 0 && errno == EINTR);
     ::close(fd);
     if (n < 0) return std::nullopt;
-    std::string linha(dados, static_cast<std::size_t>(n));
-    const auto fim = linha.find_first_of("\r\n");
-    if (fim != std::string::npos) linha.resize(fim);
+    LinhaLida linha{std::string(dados, static_cast<std::size_t>(n)), false};
+    const auto fim = linha.texto.find_first_of("\r\n");
+    if (fim != std::string::npos) {
+        linha.texto.resize(fim);
+        linha.terminada = true;
+    }
     return linha;
 }
 
 namespace {
 
-bool grava(const fs::path& arquivo, std::string_view conteudo) {
-    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    while (!conteudo.empty()) {
-        const ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        conteudo.remove_prefix(static_cast<std::size_t>(n));
+// The new file is created exclusively under a name of its own (never a FIFO or a symlink someone
+// left at a fixed name) and written with one call. No fsync: the line is replaced ten times a
+// second and is worth nothing after a crash.
+int grava_e_troca(const fs::path& arquivo, std::string_view conteudo) {
+    fs::path novo;
+    plataforma::ArquivoDisco disco = plataforma::ArquivoDisco::cria_ao_lado(arquivo, novo);
+    if (!disco.aberto()) return errno;
+    errno = 0;
+    const bool gravou = disco.grava(0, conteudo);
+    const int erro_gravacao = errno;
+    disco.fecha();
+    if (!gravou || ::rename(novo.c_str(), arquivo.c_str()) != 0) {
+        const int erro = gravou ? errno : erro_gravacao;
+        ::unlink(novo.c_str());
+        return erro != 0 ? erro : EIO;
     }
-    return ::close(fd) == 0 && ok;
+    return 0;
 }
 
 }  // namespace
 
-bool escreve_linha(const fs::path& arquivo, std::string_view linha) {
-    const fs::path novo = arquivo.parent_path() / ("." + arquivo.filename().string() + ".novo");
+int escreve_linha(const fs::path& arquivo, std::string_view linha) {
     const std::string conteudo = std::string(linha) + "\r\n";
-    if (!grava(novo, conteudo)) {
-        std::error_code erro;
-        fs::create_directories(arquivo.parent_path(), erro);
-        if (!grava(novo, conteudo)) return false;
+    int erro = grava_e_troca(arquivo, conteudo);
+    if (erro == ENOENT) {
+        std::error_code criacao;
+        fs::create_directories(arquivo.parent_path(), criacao);
+        erro = grava_e_troca(arquivo, conteudo);
     }
-    if (::rename(novo.c_str(), arquivo.c_str()) != 0) {
-        ::unlink(novo.c_str());
-        return false;
-    }
-    return true;
+    return erro;
 }
 
 }  // namespace zelvo::monitores

@@ -11,8 +11,10 @@
 namespace zelvo::monitores {
 
 std::string linha_leituras(const placas::RelatorioHid& r) {
+    auto digital = [](std::uint8_t b) { return std::min<int>(b, 99); };
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%04d%04d%04d%02d%02d%02d%02d", r[2], r[3], r[4], r[5], r[6], r[7], r[8]);
+    std::snprintf(texto, sizeof texto, "%04d%04d%04d%02d%02d%02d%02d", r[2], r[3], r[4], digital(r[5]), digital(r[6]),
+                  digital(r[7]), digital(r[8]));
     return texto;
 }
 
@@ -22,14 +24,12 @@ LinhaComando divide_linha(std::string_view linha) {
     return {completa[0], completa.substr(1, 4)};
 }
 
-std::optional<Efeitos> Ponte::le(std::string_view linha, bool conectada) {
-    // A program that rewrites the file empties it for a moment first: an empty line counts only
-    // when a second reading still finds it, else the same command written again would act again.
-    const bool vazia_nova = linha.empty() && !vazia_lida_;
-    vazia_lida_ = linha.empty();
-    if (linha == ultimo_comando_ || vazia_nova) return std::nullopt;
-    ultimo_comando_ = linha;
-    const LinhaComando c = divide_linha(linha);
+std::optional<Efeitos> Ponte::le(const LinhaLida& linha, bool conectada) {
+    const bool acabada = linha.terminada || lida_antes_ == linha.texto;
+    lida_antes_ = linha.texto;
+    if (!acabada || linha.texto == ultimo_comando_) return std::nullopt;
+    ultimo_comando_ = linha.texto;
+    const LinhaComando c = divide_linha(linha.texto);
     switch (c.letra) {
     case 'L': return saida(c, true, conectada);
     case 'D': return saida(c, false, conectada);

@@ -16,7 +16,9 @@ namespace zelvo::monitores {
 inline constexpr std::string_view linha_inicial_envia = "0000000000000000000000";
 inline constexpr std::string_view linha_inicial_recebe = "0255025502550101010100";
 
-// Analog inputs 1..3 in four digits each, digital inputs 1..4 in two, leading zeros.
+// Analog inputs 1..3 in four digits each, digital inputs 1..4 in two, leading zeros. A digital
+// byte above 99 is written 99: readers take the line by position, and a third digit would shift
+// every field after it; 99 still reads as high (any value but 0 is).
 std::string linha_leituras(const placas::RelatorioHid& relatorio);
 
 // A command line split as the bridge reads it: padded with 12 blanks, the first character is
@@ -29,13 +31,22 @@ struct LinhaComando {
 };
 LinhaComando divide_linha(std::string_view linha);
 
+// The first line of envia.txt as one tick read it.
+struct LinhaLida {
+    std::string texto;       // without its line end
+    bool terminada = false;  // a line end follows it: the writer finished it
+};
+
 class Ponte {
 public:
-    // One tick of the command reader with the first line of envia.txt. None when the line is
-    // the last one read (a command acts once, when the line changes) or an empty line read for
-    // the first time; otherwise what it does, empty for a line that is no command. Commands reach the board only when `conectada`; the
-    // LEDs, buttons and boxes change in any case.
-    std::optional<Efeitos> le(std::string_view linha, bool conectada);
+    // One tick of the command reader. A line counts once it is finished: a line end follows it,
+    // or the tick before read the same text (a program that writes no line end; a file emptied
+    // for a moment while it is rewritten). A counted line acts when it differs from the last
+    // counted one, so a half-written line is never a change and a command written again whole
+    // does not act again. None when nothing is to be done; otherwise what the line does, empty
+    // for a line that is no command. Commands reach the board only when `conectada`; the LEDs,
+    // buttons and boxes change in any case.
+    std::optional<Efeitos> le(const LinhaLida& linha, bool conectada);
     const std::string& ultimo_comando() const { return ultimo_comando_; }
     int angulo_anterior(int servo) const { return angulo_anterior_[static_cast<std::size_t>(servo)]; }
 
@@ -44,7 +55,7 @@ private:
     Efeitos servo(const LinhaComando& c, bool lento, bool conectada);
 
     std::string ultimo_comando_;
-    bool vazia_lida_ = false;  // the last tick read an empty line
+    std::optional<std::string> lida_antes_;  // what the tick before read
     std::array<int, 5> angulo_anterior_{0, 90, 90, 90, 90};  // servos 1..4 at [1..4]
 };
 

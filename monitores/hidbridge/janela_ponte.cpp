@@ -11,17 +11,22 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 #include "monitores/comum/arquivos_ponte.h"
 #include "monitores/comum/monitor_hxp.h"
+#include "plataforma/arquivo_disco.h"
+#include "plataforma/programa.h"
 
 namespace zelvo::monitores {
 
 JanelaPonte::JanelaPonte(const std::filesystem::path& pasta, QWidget* pai)
     : JanelaHxp(QStringLiteral(" Plataforma conectada"), pai),
-      envia_(pasta / arquivo_envia),
-      recebe_(pasta / arquivo_recebe),
+      envia_{pasta / arquivo_envia, false, {}},
+      recebe_{pasta / arquivo_recebe, false, {}},
       txtleitura_(new QLineEdit(this)),
-      txtenviar_(new QLineEdit(this)) {
+      txtenviar_(new QLineEdit(this)),
+      lblaviso_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmponte"));
     setWindowFlag(Qt::WindowMinimizeButtonHint);
 
@@ -75,10 +80,16 @@ JanelaPonte::JanelaPonte(const std::filesystem::path& pasta, QWidget* pai)
     arquivos->addWidget(txtleitura_, 0, 1);
     arquivos->addWidget(new QLabel(QStringLiteral("Leituras (recebe.txt):"), this), 1, 0);
     arquivos->addWidget(txtenviar_, 1, 1);
+    lblaviso_->setObjectName(QStringLiteral("lblaviso"));
+    lblaviso_->setWordWrap(true);
+    lblaviso_->setStyleSheet(QStringLiteral("color: #C00000"));
+    // Room for the warning from the start: the window does not change size when it comes.
+    lblaviso_->setMinimumHeight(2 * lblaviso_->fontMetrics().lineSpacing());
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(estado());
     tudo->addLayout(meio);
     tudo->addLayout(arquivos);
+    tudo->addWidget(lblaviso_);
     setFixedSize(sizeHint());
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
@@ -86,29 +97,49 @@ JanelaPonte::JanelaPonte(const std::filesystem::path& pasta, QWidget* pai)
     // A file that cannot be written now is tried again at the next tick of the command reader;
     // no command is read before envia.txt holds the initial line, so that a command left there
     // by an earlier session never acts.
-    envia_inicial_ = escreve_linha(envia_, linha_inicial_envia);
-    recebe_inicial_ = escreve_linha(recebe_, linha_inicial_recebe);
+    // New files that a bridge killed in the middle of a replacement left behind.
+    plataforma::ArquivoDisco::remove_sobras(envia_.caminho);
+    plataforma::ArquivoDisco::remove_sobras(recebe_.caminho);
+    envia_inicial_ = grava(envia_, linha_inicial_envia);
+    recebe_inicial_ = grava(recebe_, linha_inicial_recebe);
     connect(&comandos_, &QTimer::timeout, this, [this] { le_comando(); });
     connect(&escritor_, &QTimer::timeout, this, [this] { escreve_leituras(); });
     comandos_.start(10);
 }
 
+bool JanelaPonte::grava(ArquivoEscrito& arquivo, std::string_view linha) {
+    const int erro = escreve_linha(arquivo.caminho, linha);
+    if (erro != 0 && !arquivo.falhando) {
+        arquivo.aviso = QStringLiteral("Não foi possível gravar %1: %2 O hidbridge continua tentando.")
+                            .arg(QString::fromStdString(arquivo.caminho.string()),
+                                 QString::fromStdString(plataforma::descricao_erro_sistema(erro)));
+        std::fprintf(stderr, "hidbridge: %s\n", arquivo.aviso.toLocal8Bit().constData());
+    }
+    arquivo.falhando = erro != 0;
+    if (erro == 0) arquivo.aviso.clear();
+    QStringList avisos;
+    for (const ArquivoEscrito* a : {&envia_, &recebe_})
+        if (!a->aviso.isEmpty()) avisos << a->aviso;
+    lblaviso_->setText(avisos.join(QLatin1Char('\n')));
+    return erro == 0;
+}
+
 void JanelaPonte::le_comando() {
-    if (!recebe_inicial_) recebe_inicial_ = escreve_linha(recebe_, linha_inicial_recebe);
+    if (!recebe_inicial_) recebe_inicial_ = grava(recebe_, linha_inicial_recebe);
     if (!envia_inicial_) {
-        envia_inicial_ = escreve_linha(envia_, linha_inicial_envia);
+        envia_inicial_ = grava(envia_, linha_inicial_envia);
         return;
     }
-    const auto linha = le_primeira_linha(envia_);
+    const auto linha = le_primeira_linha(envia_.caminho);
     if (!linha) return;
     const auto efeitos = ponte_.le(*linha, conectada());
     if (!efeitos) return;
-    txtleitura_->setText(QString::fromLatin1(divide_linha(*linha).texto()));
+    txtleitura_->setText(QString::fromLatin1(divide_linha(linha->texto).texto()));
     executa(*efeitos);
 }
 
 void JanelaPonte::escreve_leituras() {
-    if (escreve_linha(recebe_, linha_leituras_)) recebe_inicial_ = true;
+    if (grava(recebe_, linha_leituras_)) recebe_inicial_ = true;
 }
 
 void JanelaPonte::aplica_servo(const Efeito& e) {

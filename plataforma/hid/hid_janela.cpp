@@ -2,8 +2,9 @@
 #include "plataforma/hid/hid_janela.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <utility>
 
+#include "plataforma/arquivos.h"
 #include "plataforma/hid/biblioteca_hidapi.h"
 #include "plataforma/memoria/placa_hxp_simulada.h"
 
@@ -18,12 +19,9 @@ std::string variavel(const char* nome) {
 
 // The last non-empty line of a file; empty when there is none or the file cannot be read.
 std::string ultima_linha(const std::string& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
     std::string ultima;
-    for (std::string l; std::getline(f, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (!l.empty()) ultima = l;
-    }
+    for (std::string& l : divide_linhas(le_arquivo(arquivo).bytes))
+        if (!l.empty()) ultima = std::move(l);
     return ultima;
 }
 
@@ -37,7 +35,8 @@ HidJanela::HidJanela(QObject* pai) : QObject(pai) {
             ultima_linha_ = ultima_linha(arquivo_estado_);
             if (const auto e = le_estado_hxp(ultima_linha_)) inicial = *e;
         }
-        simulada_ = std::make_unique<PlacaHxpSimulada>(inicial, variavel("ZELVO_HID_REGISTRO"));
+        const std::string registro = variavel("ZELVO_HID_REGISTRO");
+        simulada_ = std::make_unique<PlacaHxpSimulada>(inicial, registro.empty() ? ArquivoRegistro() : ArquivoRegistro(registro));
         simulada_->ao_enfileirar = [this] { agenda_entrega(); };
         if (!arquivo_estado_.empty()) {
             connect(&estado_, &QTimer::timeout, this, [this] { confere_estado(); });

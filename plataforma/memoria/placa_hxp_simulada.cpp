@@ -36,11 +36,6 @@ std::optional<EstadoHxpSimulada> le_estado_hxp(std::string_view linha) {
     return e;
 }
 
-PlacaHxpSimulada::PlacaHxpSimulada(EstadoHxpSimulada inicial, const std::filesystem::path& registro)
-    : estado_(inicial) {
-    if (!registro.empty()) registro_.open(registro, std::ios::binary | std::ios::trunc);
-}
-
 void PlacaHxpSimulada::enfileira(AvisoHid tipo) {
     if (!ouvinte_) return;
     avisos_.emplace_back(tipo, alca_placa);
@@ -96,13 +91,13 @@ bool PlacaHxpSimulada::le(AlcaHid alca, BufferHid& buffer) {
 
 void PlacaHxpSimulada::escreve(int fabricante, int produto, const BufferHid& buffer) {
     if (!estado_.ligada || fabricante != placas::id_fabricante_hxp || produto != placas::id_produto_hxp) return;
-    if (registro_.is_open()) {
+    if (registro_.aberto()) {
         std::string linha;
         for (std::size_t i = 0; i < buffer.size(); ++i) {
             if (i) linha += ' ';
             linha += std::to_string(buffer[i]);
         }
-        registro_ << linha << '\n' << std::flush;
+        registro_.escreve(linha);
     }
     const int comando = buffer[1];
     if (comando != placas::comando_hxp::pede_analogicas && comando != placas::comando_hxp::pede_digitais &&

@@ -8,13 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "plataforma/arquivo_registro.h"
 #include "plataforma/biblioteca_hid.h"
 
 namespace zelvo::plataforma {
@@ -31,14 +30,12 @@ std::optional<EstadoHxpSimulada> le_estado_hxp(std::string_view linha);
 
 class PlacaHxpSimulada : public BibliotecaHid {
 public:
-    // An empty `registro` logs nothing; a file is created empty.
-    explicit PlacaHxpSimulada(EstadoHxpSimulada inicial = {}, const std::filesystem::path& registro = {});
+    explicit PlacaHxpSimulada(EstadoHxpSimulada inicial = {}, ArquivoRegistro registro = {})
+        : estado_(inicial), registro_(std::move(registro)) {}
 
     // Plugging queues notifications 1 and 3, unplugging 2 and 3 (when connected).
     void aplica(const EstadoHxpSimulada& estado);
     const EstadoHxpSimulada& estado() const { return estado_; }
-    // False when a log file was asked for and could not be created.
-    bool registrando() const { return registro_.is_open(); }
     // Called whenever a notification is queued (a window host schedules entrega_avisos).
     std::function<void()> ao_enfileirar;
 
@@ -57,7 +54,7 @@ private:
     void enfileira(AvisoHid tipo);
 
     EstadoHxpSimulada estado_;
-    std::ofstream registro_;
+    ArquivoRegistro registro_;
     OuvinteHid* ouvinte_ = nullptr;
     bool notifica_ = false;
     std::deque<std::pair<AvisoHid, AlcaHid>> avisos_;

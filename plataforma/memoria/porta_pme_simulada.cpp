@@ -1,9 +1,8 @@
 // The simulated PME port and the message log.
 #include "plataforma/memoria/porta_pme_simulada.h"
 
-#include <iterator>
-
 #include "placas/protocolo_pme.h"
+#include "plataforma/arquivos.h"
 
 namespace zelvo::plataforma {
 
@@ -14,28 +13,14 @@ void PortaPmeSimulada::tique() {
     ++proximo_;
 }
 
-PortaRegistrada::PortaRegistrada(std::unique_ptr<PortaSerial> porta, const std::filesystem::path& registro)
-    : porta_(std::move(porta)), registro_(registro, std::ios::binary | std::ios::trunc) {}
-
 void PortaRegistrada::escreve(std::string_view bytes) {
-    registro_ << placas::escapa_registro(bytes) << '\n' << std::flush;
+    registro_.escreve(placas::escapa_registro(bytes));
     porta_->escreve(bytes);
 }
 
-std::optional<std::vector<std::string>> le_entradas_pme(const std::filesystem::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    if (!f) return std::nullopt;
-    const std::string texto{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        auto fim = texto.find('\n', inicio);
-        if (fim == std::string::npos) fim = texto.size();
-        std::string_view linha(texto.data() + inicio, fim - inicio);
-        if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
-        linhas.push_back(placas::desescapa_registro(linha));
-        inicio = fim + 1;
-    }
+std::vector<std::string> le_entradas_pme(std::string_view texto) {
+    std::vector<std::string> linhas = divide_linhas(texto);
+    for (std::string& linha : linhas) linha = placas::desescapa_registro(linha);
     return linhas;
 }
 

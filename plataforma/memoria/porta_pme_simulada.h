@@ -2,14 +2,13 @@
 // The PME board inside the process (ZELVO_PME=simulada) and the log of the messages written to
 // any PME port (ZELVO_PME_REGISTRO).
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "plataforma/arquivo_registro.h"
 #include "plataforma/porta_serial.h"
 
 namespace zelvo::plataforma {
@@ -39,13 +38,11 @@ private:
     std::vector<std::string> escritas_;
 };
 
-// Logs every message written through it, one escaped line each, then passes it on. The file is
-// created empty.
+// Logs every message written through it, one escaped line each, then passes it on.
 class PortaRegistrada : public PortaSerial {
 public:
-    PortaRegistrada(std::unique_ptr<PortaSerial> porta, const std::filesystem::path& registro);
-    // False when the log file could not be created.
-    bool registrando() const { return registro_.is_open(); }
+    PortaRegistrada(std::unique_ptr<PortaSerial> porta, ArquivoRegistro registro)
+        : porta_(std::move(porta)), registro_(std::move(registro)) {}
 
     AberturaPorta abre(const std::string& nome) override { return porta_->abre(nome); }
     bool aberta() const override { return porta_->aberta(); }
@@ -56,10 +53,11 @@ public:
 
 private:
     std::unique_ptr<PortaSerial> porta_;
-    std::ofstream registro_;
+    ArquivoRegistro registro_;
 };
 
-// The lines of a ZELVO_PME_ENTRADA file, LF or CR LF, \xHH escapes undone; none when unreadable.
-std::optional<std::vector<std::string>> le_entradas_pme(const std::filesystem::path& arquivo);
+// What each tick receives, from the text of a ZELVO_PME_ENTRADA file: its lines, LF or CR LF,
+// \xHH escapes undone.
+std::vector<std::string> le_entradas_pme(std::string_view texto);
 
 }  // namespace zelvo::plataforma

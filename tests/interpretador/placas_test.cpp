@@ -38,7 +38,8 @@ struct HospedeiroPlacas : plataforma::Hospedeiro {
     std::string porta_escolhida() override { return "ttyUSB0"; }
     void mostra_placa() override { ++paineis; }
 
-    explicit HospedeiroPlacas(const fs::path& registro) : placa(plataforma::EstadoHxpSimulada{}, registro) {}
+    explicit HospedeiroPlacas(const fs::path& registro)
+        : placa(plataforma::EstadoHxpSimulada{}, plataforma::ArquivoRegistro(registro)) {}
     plataforma::PlacaHxpSimulada placa;
     PortaContada porta;
     plataforma::RelatorioErro relatorio;

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void cleanup();
     void conecta_anima_e_escreve_leituras();
     void botoes_caixas_e_comandos_do_arquivo();
+    void aviso_quando_nao_grava();
 
 private:
     fs::path pasta_ = fs::temp_directory_path() / ("zelvo_janela_ponte_" + std::to_string(::getpid()));
@@ -159,6 +160,23 @@ void JanelaPonteTest::botoes_caixas_e_comandos_do_arquivo() {
     const std::vector<int> todos = comandos(registro_);
     const std::vector<int> fim(todos.end() - 4, todos.end());
     QCOMPARE(fim, (std::vector<int>{26, 94, 124, 24}));
+}
+
+void JanelaPonteTest::aviso_quando_nao_grava() {
+    JanelaPonte& j = *janela_;
+    const fs::path recebe = pasta_ / "recebe.txt";
+    QVERIFY(j.lblaviso()->text().isEmpty());
+    std::ofstream(estado_, std::ios::app) << "ligada 0 0 0 1 1 1 1\n";
+    QVERIFY(espera([&] { return conteudo(recebe) == "00000000000001010101\r\n"; }));
+    // A folder in recebe.txt's place: the window says which file and why, until a write works.
+    fs::remove(recebe);
+    fs::create_directories(recebe / "dentro");
+    QVERIFY(espera([&] { return !j.lblaviso()->text().isEmpty(); }));
+    QVERIFY(j.lblaviso()->text().contains(QString::fromStdString(recebe.string())));
+    QVERIFY(j.lblaviso()->text().contains(QStringLiteral("É uma pasta, não um arquivo.")));
+    fs::remove_all(recebe);
+    QVERIFY(espera([&] { return j.lblaviso()->text().isEmpty(); }));
+    QCOMPARE(conteudo(recebe), std::string("00000000000001010101\r\n"));
 }
 
 }  // namespace zelvo::monitores

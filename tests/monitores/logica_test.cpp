@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,10 @@ std::vector<int> enviados(const Efeitos& e) {
     return r;
 }
 
+// A line as a tick reads it: finished (a line end follows) or as far as the writer got.
+LinhaLida inteira(const char* texto) { return {texto, true}; }
+LinhaLida parte(const char* texto) { return {texto, false}; }
+
 TEST(LinhaLeituras, DigitosComZerosAEsquerda) {
     struct Caso {
         placas::RelatorioHid relatorio;
@@ -35,8 +40,13 @@ TEST(LinhaLeituras, DigitosComZerosAEsquerda) {
         {{0, 0, 12, 0, 255, 1, 1, 0, 1}, "00120000025501010001"},
         {{0, 0, 0, 0, 0, 0, 0, 0, 0}, "00000000000000000000"},
         {{0, 9, 255, 255, 255, 1, 1, 1, 1}, "02550255025501010101"},
+        // A digital byte of three digits would shift the fields after it: it reads 99, still high.
+        {{0, 0, 7, 8, 9, 100, 255, 0, 99}, "00070008000999990099"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(linha_leituras(c.relatorio), c.linha);
+    for (const Caso& c : casos) {
+        EXPECT_EQ(linha_leituras(c.relatorio), c.linha);
+        EXPECT_EQ(linha_leituras(c.relatorio).size(), 20u);
+    }
     EXPECT_EQ(linha_inicial_recebe.size(), 22u);
     EXPECT_EQ(linha_inicial_envia, std::string(22, '0'));
 }
@@ -60,20 +70,36 @@ TEST(LinhaComando, LetraEArgumentoDeQuatro) {
 
 TEST(Ponte, UmComandoAgeUmaVezQuandoALinhaMuda) {
     Ponte p;
-    const auto l2 = p.le("L2", true);
+    const auto l2 = p.le(inteira("L2"), true);
     ASSERT_TRUE(l2);
     EXPECT_EQ(*l2, (Efeitos{Efeito::envia(5), Efeito::led(2, true), Efeito::saida(2, true)}));
-    EXPECT_FALSE(p.le("L2", true));  // the same line again: nothing
-    EXPECT_EQ(enviados(*p.le("D2", true)), std::vector<int>{6});
+    EXPECT_FALSE(p.le(inteira("L2"), true));  // the same line again: nothing
+    EXPECT_EQ(enviados(*p.le(inteira("D2"), true)), std::vector<int>{6});
     // Not connected: no command, but the LED and the button follow.
-    EXPECT_EQ(*p.le("L7", false), (Efeitos{Efeito::led(7, true), Efeito::saida(7, true)}));
+    EXPECT_EQ(*p.le(inteira("L7"), false), (Efeitos{Efeito::led(7, true), Efeito::saida(7, true)}));
     // A file emptied for a moment while it is rewritten: the same command does not act again.
-    EXPECT_FALSE(p.le("", true));
-    EXPECT_FALSE(p.le("L7", true));
-    // An empty line that stays is a change: the same command written after it acts again.
-    EXPECT_FALSE(p.le("", true));
-    EXPECT_EQ(*p.le("", true), Efeitos{});
-    EXPECT_EQ(enviados(*p.le("L7", true)), std::vector<int>{15});
+    EXPECT_FALSE(p.le(parte(""), true));
+    EXPECT_FALSE(p.le(inteira("L7"), true));
+    // An empty file that stays is a change: the same command written after it acts again.
+    EXPECT_FALSE(p.le(parte(""), true));
+    EXPECT_EQ(*p.le(parte(""), true), Efeitos{});
+    EXPECT_EQ(enviados(*p.le(inteira("L7"), true)), std::vector<int>{15});
+}
+
+TEST(Ponte, LinhaEscritaPelaMetadeNaoAge) {
+    // An editor that writes R2135 a byte at a time, each tick catching a little more of it:
+    // servo 2 must not pass through 0 and 13 degrees on its way.
+    Ponte p;
+    for (const char* parcial : {"", "R", "R2", "R21", "R213", "R2135"}) EXPECT_FALSE(p.le(parte(parcial), true)) << parcial;
+    EXPECT_EQ(enviados(*p.le(inteira("R2135"), true)), std::vector<int>{173});
+    // The same line written again the same way acts no more.
+    for (const char* parcial : {"", "R", "R2", "R21", "R213", "R2135"}) EXPECT_FALSE(p.le(parte(parcial), true)) << parcial;
+    EXPECT_FALSE(p.le(inteira("R2135"), true));
+    // A program that writes no line end: its line counts when the next tick reads it unchanged.
+    EXPECT_FALSE(p.le(parte("L3"), true));
+    EXPECT_EQ(enviados(*p.le(parte("L3"), true)), std::vector<int>{7});
+    EXPECT_FALSE(p.le(parte("L3"), true));
+    EXPECT_FALSE(p.le(inteira("L3"), true));
 }
 
 TEST(Ponte, ComandosDeServo) {
@@ -97,7 +123,7 @@ TEST(Ponte, ComandosDeServo) {
     };
     for (const Caso& c : casos) {
         Ponte p;
-        const auto e = p.le(c.linha, true);
+        const auto e = p.le({c.linha, true}, true);
         ASSERT_TRUE(e) << c.linha;
         EXPECT_EQ(enviados(*e), c.comandos) << c.linha;
         ASSERT_FALSE(e->empty());
@@ -107,8 +133,8 @@ TEST(Ponte, ComandosDeServo) {
 
 TEST(Ponte, MovimentoLentoPartemDoAnguloAnterior) {
     Ponte p;
-    p.le("R2090", true);
-    const Efeitos e = *p.le("S2045", true);
+    p.le(inteira("R2090"), true);
+    const Efeitos e = *p.le(inteira("S2045"), true);
     EXPECT_EQ(enviados(e), (std::vector<int>{26, 158, 143}));
     // 26, pause, the old position, pause, the new one; then the flash of output 1's LED.
     const Efeitos esperado{Efeito::envia(26),      Efeito::espera(100),    Efeito::envia(158),
@@ -118,26 +144,26 @@ TEST(Ponte, MovimentoLentoPartemDoAnguloAnterior) {
     EXPECT_EQ(e, esperado);
     EXPECT_EQ(p.angulo_anterior(2), 45);
     // Not connected: nothing sent and no pauses but the flash; the angle is still kept.
-    EXPECT_EQ(*p.le("S2000", false),
+    EXPECT_EQ(*p.le(inteira("S2000"), false),
               (Efeitos{Efeito::led(1, true), Efeito::espera(100), Efeito::led(1, false), Efeito::saida(1, false),
                        Efeito::caixa(2, "0")}));
-    EXPECT_EQ(enviados(*p.le("S2090", true)), (std::vector<int>{26, 128, 158}));
+    EXPECT_EQ(enviados(*p.le(inteira("S2090"), true)), (std::vector<int>{26, 128, 158}));
 }
 
 TEST(Ponte, LinhasQueNaoSaoComandoNadaFazem) {
     for (const char* linha : {"X1", "l2", "L8", "D-1", "L", "Lx", "L2.5", "R5090", "R0090", "R1", "R1abc", "S 090",
                               "0000000000000000000000", "0255025502550101010100"}) {
         Ponte p;
-        const auto e = p.le(linha, true);
+        const auto e = p.le({linha, true}, true);
         ASSERT_TRUE(e) << linha;
         EXPECT_TRUE(e->empty()) << linha;
         EXPECT_EQ(p.ultimo_comando(), linha);
     }
     // Blanks before a number are skipped, and reading stops where the number ends.
     Ponte p;
-    EXPECT_EQ(enviados(*p.le("L 3", true)), std::vector<int>{7});
-    EXPECT_EQ(enviados(*p.le("D3xx", true)), std::vector<int>{8});
-    EXPECT_EQ(enviados(*p.le("R2 45", true)), std::vector<int>{143});
+    EXPECT_EQ(enviados(*p.le(inteira("L 3"), true)), std::vector<int>{7});
+    EXPECT_EQ(enviados(*p.le(inteira("D3xx"), true)), std::vector<int>{8});
+    EXPECT_EQ(enviados(*p.le(inteira("R2 45"), true)), std::vector<int>{143});
 }
 
 TEST(ServoMonitor, AnguloArredondadoAoPasso) {
@@ -183,6 +209,10 @@ TEST(NumeroDoTexto, SoQuandoHaUmNumero) {
     EXPECT_EQ(numero_do_texto("12.5graus"), 12.5);
     EXPECT_EQ(numero_do_texto(".5"), 0.5);
     for (const char* t : {"", "   ", "abc", "-", ".", "-.x"}) EXPECT_FALSE(numero_do_texto(t)) << t;
+    // Too small to store is 0, so a servo box holding it moves the servo to 0; too large is none.
+    EXPECT_EQ(numero_do_texto("1e-400"), 0);
+    EXPECT_EQ(numero_do_texto("-1E-400"), 0);
+    EXPECT_FALSE(numero_do_texto("1e400"));
 }
 
 TEST(Animacao, ParesDepoisTodosDepoisNenhum) {
@@ -214,15 +244,24 @@ protected:
     fs::path pasta_;
 };
 
-TEST_F(ArquivosPonte, PrimeiraLinhaSemFimDeLinha) {
+TEST_F(ArquivosPonte, PrimeiraLinhaEFimDeLinha) {
     const fs::path a = pasta_ / "envia.txt";
     EXPECT_FALSE(le_primeira_linha(a));  // missing: try again later
-    for (const char* conteudo_arquivo : {"L3\r\nD4\r\n", "L3", "L3\n", "L3\rX"}) {
-        std::ofstream(a, std::ios::binary | std::ios::trunc) << conteudo_arquivo;
-        EXPECT_EQ(le_primeira_linha(a), "L3");
+    struct Caso {
+        const char* conteudo;
+        const char* linha;
+        bool terminada;
+    };
+    const Caso casos[] = {
+        {"L3\r\nD4\r\n", "L3", true}, {"L3", "L3", false}, {"L3\n", "L3", true}, {"L3\rX", "L3", true}, {"", "", false},
+    };
+    for (const Caso& c : casos) {
+        std::ofstream(a, std::ios::binary | std::ios::trunc) << c.conteudo;
+        const auto l = le_primeira_linha(a);
+        ASSERT_TRUE(l) << c.conteudo;
+        EXPECT_EQ(l->texto, c.linha) << c.conteudo;
+        EXPECT_EQ(l->terminada, c.terminada) << c.conteudo;
     }
-    std::ofstream(a, std::ios::binary | std::ios::trunc);
-    EXPECT_EQ(le_primeira_linha(a), "");
     // Something that is no regular file is not read (and a FIFO does not hang the reader).
     fs::remove(a);
     ASSERT_EQ(::mkfifo(a.c_str(), 0600), 0);
@@ -234,24 +273,36 @@ TEST_F(ArquivosPonte, PrimeiraLinhaSemFimDeLinha) {
 
 TEST_F(ArquivosPonte, EscritaSubstituiOArquivoInteiro) {
     const fs::path a = pasta_ / "recebe.txt";
-    ASSERT_TRUE(escreve_linha(a, "0255025502550101010100"));
+    ASSERT_EQ(escreve_linha(a, "0255025502550101010100"), 0);
     EXPECT_EQ(conteudo(a), "0255025502550101010100\r\n");
     // A reader holding the old file keeps reading the old line whole.
     std::ifstream velho(a, std::ios::binary);
-    ASSERT_TRUE(escreve_linha(a, ""));
+    ASSERT_EQ(escreve_linha(a, ""), 0);
     EXPECT_EQ(conteudo(a), "\r\n");
     std::string linha;
     std::getline(velho, linha);
     EXPECT_EQ(linha, "0255025502550101010100\r");
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()), 1);
+    // A symlink in the file's place is replaced, never written through.
+    const fs::path outro = pasta_ / "outro.txt";
+    std::ofstream(outro) << "do usuário";
+    fs::remove(a);
+    fs::create_symlink(outro, a);
+    ASSERT_EQ(escreve_linha(a, "00120000025501010001"), 0);
+    EXPECT_FALSE(fs::is_symlink(a));
+    EXPECT_EQ(conteudo(outro), "do usuário");
     // The folder went missing: made again.
     fs::remove_all(pasta_);
-    ASSERT_TRUE(escreve_linha(a, "00120000025501010001"));
+    ASSERT_EQ(escreve_linha(a, "00120000025501010001"), 0);
     EXPECT_EQ(conteudo(a), "00120000025501010001\r\n");
-    // A place that cannot be written: false, nothing left behind.
+    // Places that cannot be written: the reason, nothing left behind.
     const fs::path pasta_arquivo = pasta_ / "arquivo";
     std::ofstream(pasta_arquivo) << "x";
-    EXPECT_FALSE(escreve_linha(pasta_arquivo / "recebe.txt", "x"));
+    EXPECT_EQ(escreve_linha(pasta_arquivo / "recebe.txt", "x"), ENOTDIR);
+    fs::remove(a);
+    fs::create_directories(a / "dentro");
+    EXPECT_EQ(escreve_linha(a, "x"), EISDIR);
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta_), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -47,6 +48,7 @@ protected:
     void SetUp() override {
         fs::remove_all(pasta_);
         fs::create_directories(pasta_);
+        prepara();
         std::ofstream(estado_) << "ligada 12 0 255 1 1 0 1\n";
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -56,7 +58,6 @@ protected:
         // A folder that does not exist yet: the bridge makes it.
         ambiente.insert(QStringLiteral("ZELVO_DADOS"), QString::fromStdString(dados_.string()));
         ponte_.setProcessEnvironment(ambiente);
-        ponte_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         ponte_.start(QStringLiteral(HIDBRIDGE), {});
         ASSERT_TRUE(ponte_.waitForStarted());
     }
@@ -65,6 +66,8 @@ protected:
         if (!ponte_.waitForFinished(3000)) ponte_.kill();
         fs::remove_all(pasta_);
     }
+    // What stands in the exchange folder before the bridge starts, and where its messages go.
+    virtual void prepara() { ponte_.setProcessChannelMode(QProcess::ForwardedErrorChannel); }
     // As a simple program would: open, write, close.
     void envia(const std::string& linha) { std::ofstream(envia_, std::ios::binary | std::ios::trunc) << linha << "\r\n"; }
 
@@ -137,7 +140,20 @@ TEST_F(Ponte, DesligadaNaoEscreveLeituras) {
     }));
 }
 
-TEST_F(Ponte, ArquivoAusenteOuRecusadoETentadoDeNovo) {
+// The bridge's own messages are read by the test.
+class PonteComMensagens : public Ponte {
+protected:
+    void prepara() override { ponte_.setProcessChannelMode(QProcess::SeparateChannels); }
+    // How many times the bridge said it could not write recebe.txt, once it has ended.
+    int avisos_de_recebe() {
+        ponte_.terminate();
+        EXPECT_TRUE(ponte_.waitForFinished(3000));
+        const QString erros = QString::fromLocal8Bit(ponte_.readAllStandardError());
+        return static_cast<int>(erros.count(QStringLiteral("Não foi possível gravar ") + QString::fromStdString(recebe_.string())));
+    }
+};
+
+TEST_F(PonteComMensagens, ArquivoAusenteOuRecusadoETentadoDeNovo) {
     ASSERT_TRUE(espera([&] { return conteudo(recebe_) == "00120000025501010001\r\n"; }));
     // envia.txt gone, then back with a command; recebe.txt taken away, then written again.
     fs::remove(envia_);
@@ -148,17 +164,64 @@ TEST_F(Ponte, ArquivoAusenteOuRecusadoETentadoDeNovo) {
     ASSERT_TRUE(espera([&] { return vezes(registro_, 9) == 1; }));
     // A folder in recebe.txt's place cannot be replaced; once it is gone the file comes back.
     // The bridge rewrites the file all the while, so it may be back between the two steps.
-    ASSERT_TRUE(espera([&] {
-        std::error_code erro;
-        fs::remove(recebe_, erro);
-        fs::create_directory(recebe_, erro);
-        return fs::is_directory(recebe_);
-    }));
+    auto pasta_no_lugar = [&] {
+        return espera([&] {
+            std::error_code erro;
+            fs::remove(recebe_, erro);
+            fs::create_directory(recebe_, erro);
+            return fs::is_directory(recebe_);
+        });
+    };
+    ASSERT_TRUE(pasta_no_lugar());
     QThread::msleep(300);
     EXPECT_TRUE(fs::is_directory(recebe_));
     EXPECT_EQ(ponte_.state(), QProcess::Running);
     fs::remove(recebe_);
     ASSERT_TRUE(espera([&] { return conteudo(recebe_) == "00120000025501010001\r\n"; }));
+    // Said once for each time the writes begin to fail, not at every write that fails.
+    ASSERT_TRUE(pasta_no_lugar());
+    QThread::msleep(300);
+    fs::remove(recebe_);
+    EXPECT_EQ(avisos_de_recebe(), 2);
+}
+
+// What others may leave in the exchange folder at the names the bridge writes beside its files:
+// a FIFO and a symlink to a file of the user's, and a new file of a bridge killed mid-write.
+class PonteComArmadilhas : public Ponte {
+protected:
+    void prepara() override {
+        Ponte::prepara();
+        fs::create_directories(dados_);
+        std::ofstream(outro_) << "do usuário\n";
+        ASSERT_EQ(::mkfifo((dados_ / ".recebe.txt.novo").c_str(), 0600), 0);
+        fs::create_symlink(outro_, dados_ / ".envia.txt.novo");
+        std::ofstream(sobra_) << "0000";
+    }
+    fs::path outro_ = pasta_ / "outro.txt";
+    fs::path sobra_ = dados_ / ".recebe.txt.zelvo-999999999-abcdef";  // no process has that id
+};
+
+TEST_F(PonteComArmadilhas, NovosArquivosSaoSoDaPonteEOSinalAEncerra) {
+    ASSERT_TRUE(espera([&] { return conteudo(recebe_) == "00120000025501010001\r\n"; }));
+    EXPECT_EQ(conteudo(envia_), std::string(22, '0') + "\r\n");
+    envia("L2");
+    ASSERT_TRUE(espera([&] { return vezes(registro_, 5) == 1; }));
+    EXPECT_EQ(conteudo(outro_), "do usuário\n");
+    EXPECT_FALSE(fs::exists(sobra_));
+
+    QElapsedTimer relogio;
+    relogio.start();
+    ponte_.terminate();
+    ASSERT_TRUE(ponte_.waitForFinished(3000));
+    EXPECT_LT(relogio.elapsed(), 2000);
+    EXPECT_EQ(ponte_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(vezes(registro_, 24), 1);
+    // What was planted is untouched, and the bridge left nothing of its own but its two files.
+    std::set<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(dados_)) nomes.insert(e.path().filename().string());
+    EXPECT_EQ(nomes, (std::set<std::string>{"envia.txt", "recebe.txt", ".recebe.txt.novo", ".envia.txt.novo"}));
+    EXPECT_TRUE(fs::is_fifo(dados_ / ".recebe.txt.novo"));
+    EXPECT_EQ(conteudo(outro_), "do usuário\n");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
     Placas()
         : registro_(fs::temp_directory_path() / ("zelvo_hid_" + std::to_string(::getpid()) + "_" +
                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          placa_(EstadoHxpSimulada{}, registro_),
+          placa_(EstadoHxpSimulada{}, plataforma::ArquivoRegistro(registro_)),
           hxp_(placa_),
           pme_(porta_),
           comandos_(hxp_, pme_, [this](int ms) { pausas_.push_back(ms); }) {
@@ -100,6 +100,12 @@ TEST_F(Placas, HxpServos) {
     pausas_.clear();
     comandos_.servo(1, 0, true);  // never moved: previous angle 0
     EXPECT_EQ(enviados(), relatorios({26, 64, 64}));
+    // A fractional angle: the quotient is rounded once, and so is the slow move's first
+    // position, which starts from the angle as it was given.
+    comandos_.servo(1, 7.5, false);
+    comandos_.servo(2, 4.5, false);
+    comandos_.servo(1, 0, true);
+    EXPECT_EQ(enviados(), relatorios({66, 130, 26, 66, 64}));
     // Servo 5: nothing is sent and no time passes.
     pausas_.clear();
     comandos_.servo(5, 90, false);

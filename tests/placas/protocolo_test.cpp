@@ -1,6 +1,7 @@
 // PME messages and input frames, HXP command codes, the polling table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,10 @@ TEST(QuadroPme, LeiturasDoQuadro) {
         {"E1*0*1*1*512*0*3", {1, 0, 1, 1, 512, 0, 9, 9, 9, 9}},
         // A value that does not fit 16 bits keeps its reading; the frame goes on.
         {"E1*70000*1*1*-40000*0*3*1023*7*9*", {1, 9, 1, 1, 9, 0, 3, 1023, 7, 9}},
-        // Text where a number should be reads as 0.
+        // Text where a number should be reads as 0, and so does a number too small to store;
+        // one too large keeps its reading.
         {"E1*abc*1*1*512*0*3*1023*7*9*", {1, 0, 1, 1, 512, 0, 3, 1023, 7, 9}},
+        {"E1*1e-400*1*1*512*0*3*1e400*7*9*", {1, 0, 1, 1, 512, 0, 3, 9, 7, 9}},
         // Two frames: the first E wins and its fields are read in order.
         {"E1*1*1*1*1*1*1*1*1*1*E2*2*", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
     };
@@ -139,12 +142,31 @@ TEST(QuadroPme, LeiturasDoQuadro) {
 }
 
 TEST(Numeros, ValorInicialEInteiroPar) {
-    EXPECT_EQ(valor_inicial("12abc"), 12);
-    EXPECT_EQ(valor_inicial(" -3.5e1x"), -35);
-    EXPECT_EQ(valor_inicial("1 0 2 3"), 1023);
-    EXPECT_EQ(valor_inicial("."), 0);
-    EXPECT_EQ(valor_inicial(""), 0);
-    EXPECT_EQ(valor_inicial("4e"), 4);
+    const double infinito = HUGE_VAL;
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {
+        {"12abc", 12},
+        {" -3.5e1x", -35},
+        {"1 0 2 3", 1023},
+        {".", 0},
+        {"", 0},
+        {"4e", 4},
+        // Beyond a double: too large is an infinity, too small to store is 0.
+        {"1e400", infinito},
+        {"-1e400", -infinito},
+        {"1e-400", 0},
+        {"-1e-400", 0},
+        {"0.0001e-320", 0},
+        {"1e-310", 1e-310},  // below the normal range, still stored
+        {"123456789012345678901234567890e-400", 0},
+        {"0.000001e312", 1e306},
+        {"1000000000000000000000000000000000000000e-50", 1e-11},
+        {"1e-99999999999999999999", 0},
+        {"1e99999999999999999999", infinito},
+    };
+    for (const auto& c : casos) EXPECT_EQ(valor_inicial(c.texto), c.valor) << c.texto;
     EXPECT_EQ(inteiro_par(2.5), 2);
     EXPECT_EQ(inteiro_par(-2.5), -2);
     EXPECT_EQ(inteiro_par(3.5), 4);
@@ -152,14 +174,22 @@ TEST(Numeros, ValorInicialEInteiroPar) {
 }
 
 TEST(Hxp, ComandosDeServoERelatorio) {
-    EXPECT_EQ(comando_servo_hxp(2, 90), 158);
-    EXPECT_EQ(comando_servo_hxp(4, 180), 62);
-    EXPECT_EQ(comando_servo_hxp(1, 0), 64);
-    EXPECT_EQ(comando_servo_hxp(1, 180), 124);
-    EXPECT_EQ(comando_servo_hxp(3, 180), 252);
-    EXPECT_EQ(comando_servo_hxp(1, 4), 65);   // 1.33 → 1
-    EXPECT_EQ(comando_servo_hxp(4, 9), 34);   // 1.5 → 2
-    EXPECT_EQ(comando_servo_hxp(4, 15), 34);  // 2.5 → 2
+    const struct {
+        int servo;
+        double angulo;
+        int comando;
+    } casos[] = {
+        {2, 90, 158}, {4, 180, 62}, {1, 0, 64}, {1, 180, 124}, {3, 180, 252},
+        {1, 4, 65},     // 1.33 → 1
+        {4, 9, 34},     // 1.5 → 2
+        {4, 15, 34},    // 2.5 → 2
+        // Rounded once, the quotient: the angle is not made whole first.
+        {1, 7.5, 66},   // 2.5 → 2 (8 ÷ 3 would give 67)
+        {2, 4.5, 130},  // 1.5 → 2 (4 ÷ 3 would give 129)
+        {4, 8.9, 33},   // 1.48 → 1 (9 ÷ 6 would give 34)
+        {3, 1.4, 192},  // 0.47 → 0
+    };
+    for (const auto& c : casos) EXPECT_EQ(comando_servo_hxp(c.servo, c.angulo), c.comando) << c.servo << " " << c.angulo;
     EXPECT_EQ(comando_servo_hxp(5, 90), std::nullopt);
     EXPECT_THROW(comando_servo_hxp(4, -200), FalhaPlaca);
     EXPECT_EQ(relatorio_saida(25), (RelatorioHid{0, 25, 0, 0, 0, 0, 0, 0, 0}));

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "plataforma/arquivos.h"
 #include "plataforma/programa.h"
 
 namespace zelvo::plataforma {
@@ -44,6 +45,9 @@ protected:
 TEST_F(LeProgramaTest, SoArquivoComumELido) {
     const fs::path fifo = pasta_ / "fifo.alg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Sparse: it takes no room on the disk, but a reader would take it all into memory.
+    const fs::path enorme = grava("enorme.alg", "ROTINA\r\n");
+    fs::resize_file(enorme, tamanho_maximo_leitura + 1);
     struct Caso {
         fs::path caminho;
         const char* erro;
@@ -52,6 +56,7 @@ TEST_F(LeProgramaTest, SoArquivoComumELido) {
         {"/dev/zero", "Não é um arquivo comum (é um pipe, um soquete ou um dispositivo)."},
         {pasta_, "É uma pasta, não um arquivo."},
         {pasta_ / "falta.alg", "Arquivo ou pasta inexistente."},
+        {enorme, "O arquivo é grande demais (mais de 16 MB)."},
     };
     for (const Caso& caso : casos) {
         const ProgramaLido lido = le_com_prazo(caso.caminho);
