@@ -2,6 +2,8 @@
 #include "expressoes/contexto.h"
 
 #include "expressoes/avaliador.h"
+#include "expressoes/erros.h"
+#include "placas/falha_placa.h"
 #include "placas/placas.h"
 
 namespace zelvo {
@@ -25,7 +27,12 @@ int indice_leitura_pme(std::string_view nome) {
 }
 
 int leitura_pme(const Contexto& contexto, int indice) {
-    return contexto.placas ? contexto.placas->leitura_pme(indice) : 0;
+    if (!contexto.placas) return 0;
+    try {
+        return contexto.placas->leitura_pme(indice);
+    } catch (const placas::FalhaPlaca& f) {
+        falha(f.codigo, f.detalhe);
+    }
 }
 
 Contexto::Contexto() { prepara(); }

@@ -97,7 +97,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<ExpressaoCompilada>> compiladas_;
 };
 
-// PME reading 0..9 (D1 … A5) of the run's boards; 0 without boards.
+// PME reading 0..9 (D1 … A5) of the run's boards; 0 without boards. A lost board stops the
+// statement with error 69.
 int leitura_pme(const Contexto& contexto, int indice);
 
 }  // namespace zelvo

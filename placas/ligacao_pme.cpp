@@ -24,17 +24,39 @@ void LigacaoPme::abre(const std::string& porta_serial) {
     throw FalhaPlaca(erro::run_time);
 }
 
+void LigacaoPme::confere() const {
+    // Windows-1252 text: "ã" is 0xE3.
+    if (perdida())
+        throw FalhaPlaca(erro::run_time,
+                         " A placa PME n\xE3o responde mais (conex\xE3o perdida). Reinicie a placa e execute o "
+                         "programa de novo.");
+}
+
 void LigacaoPme::envia(std::string_view mensagem) {
-    if (aberta_) porta_.escreve(mensagem);
+    if (!aberta_) return;
+    confere();
+    porta_.escreve(mensagem);
+    confere();
 }
 
 bool LigacaoPme::tique() {
-    if (!aberta_) return false;
+    if (!aberta_ || porta_.perdida()) return false;
     porta_.tique();
     std::string recebido = porta_.le();
     recebido += porta_.le();
     recebido += porta_.le();
-    return analisa_quadro(recebido, leituras_);
+    return !porta_.perdida() && analisa_quadro(recebido, leituras_);
+}
+
+bool LigacaoPme::tiques_acumulados() {
+    if (!aberta_ || porta_.perdida()) return false;
+    const std::string recebido = porta_.le();
+    return !porta_.perdida() && analisa_quadros_acumulados(recebido, leituras_);
+}
+
+int LigacaoPme::leitura(int indice) const {
+    confere();
+    return leituras_[static_cast<std::size_t>(indice)];
 }
 
 void LigacaoPme::fecha() {

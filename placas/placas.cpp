@@ -25,6 +25,7 @@ public:
     bool aberta() const override { return false; }
     void escreve(std::string_view) override {}
     std::string le() override { return {}; }
+    bool perdida() const override { return false; }
     void fecha() override {}
 };
 

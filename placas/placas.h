@@ -33,8 +33,9 @@ public:
     const LigacaoPme& pme() const { return pme_; }
     ComandosPlaca& comandos() { return comandos_; }
 
-    // What programs read: PME_D1 … PME_A5 (index 0..9), ANALOGICA n, DIGITAL n, ESTADO_USB.
-    int leitura_pme(int indice) const { return pme_.leituras()[static_cast<std::size_t>(indice)]; }
+    // What programs read: PME_D1 … PME_A5 (index 0..9; FalhaPlaca 69 once the PME board is
+    // lost), ANALOGICA n, DIGITAL n, ESTADO_USB.
+    int leitura_pme(int indice) const { return pme_.leitura(indice); }
     int analogica(int n) const { return hxp_.analogica(n); }
     int digital(int n) const { return hxp_.digital(n); }
     int estado_usb() const { return hxp_.placa_conectada(); }

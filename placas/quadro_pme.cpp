@@ -1,6 +1,8 @@
 // The PME board's input frames.
 #include "placas/quadro_pme.h"
 
+#include <algorithm>
+
 #include "placas/numeros.h"
 
 namespace zelvo::placas {
@@ -18,6 +20,17 @@ bool analisa_quadro(std::string_view recebido, LeiturasPme& leituras) {
         recebido.remove_prefix(asterisco + 1);
     }
     return true;
+}
+
+bool analisa_quadros_acumulados(std::string_view recebido, LeiturasPme& leituras) {
+    bool leu = false;
+    for (auto e = recebido.find('E'); e != std::string_view::npos;) {
+        const auto seguinte = recebido.find('E', e + 1);
+        const std::string_view quadro = recebido.substr(e, seguinte == std::string_view::npos ? seguinte : seguinte - e);
+        if (std::count(quadro.begin(), quadro.end(), '*') >= 10) leu = analisa_quadro(quadro, leituras) || leu;
+        e = seguinte;
+    }
+    return leu || analisa_quadro(recebido, leituras);
 }
 
 }  // namespace zelvo::placas

@@ -17,4 +17,13 @@ using LeiturasPme = std::array<int, 10>;
 // frame to read (16 characters or more, with an "E").
 bool analisa_quadro(std::string_view recebido, LeiturasPme& leituras);
 
+// What the ticks of real time leave when everything that arrived over many of them is read at
+// once (zelvo-exec reads a real device only at waits). Each tick discards what the one before
+// left, so every complete frame counts, in the order it came, as the tick that caught it would
+// have read it; the newest wins. A complete frame is an "E" followed by ten "*" before the next
+// "E". Fewer than ten leave it incomplete: a frame still arriving at the end is dropped, as is
+// one cut short by a newer "E". With no complete frame, `recebido` is read as one tick. True
+// when a frame was read.
+bool analisa_quadros_acumulados(std::string_view recebido, LeiturasPme& leituras);
+
 }  // namespace zelvo::placas

@@ -24,6 +24,10 @@ public:
     virtual void escreve(std::string_view bytes) = 0;
     // Everything received since the last read.
     virtual std::string le() = 0;
+    // The device has gone since the port opened (unplugged, switched off, the program behind a
+    // pseudo-terminal ended): a read or a write failed. It stays lost until the port is closed,
+    // and reads and writes do nothing meanwhile.
+    virtual bool perdida() const = 0;
     // A tick of the serial timer begins (a simulated port delivers that tick's bytes).
     virtual void tique() {}
     virtual void fecha() = 0;

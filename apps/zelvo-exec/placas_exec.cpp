@@ -61,6 +61,7 @@ PlacasExec::PlacasExec() {
             return;
         }
         porta_ = modulo->cria_porta_serial();
+        dispositivo_real_ = true;
     }
     porta_escolhida_ = pme;
     // With no port chosen nothing is ever written: the log is only created empty.
@@ -130,7 +131,12 @@ void PlacasExec::antes_de_esperar(placas::Placas& placas) {
         }
         hidapi_->entrega_avisos();
     }
-    placas.pme().tique();
+    // A real device went on sending between the waits, while the simulated board's input file
+    // gives one tick's bytes per wait.
+    if (dispositivo_real_)
+        placas.pme().tiques_acumulados();
+    else
+        placas.pme().tique();
     placas.hxp().tique_sondagem();
     if (simulada_) {
         simulada_->entrega_avisos();

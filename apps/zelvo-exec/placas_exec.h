@@ -40,14 +40,16 @@ public:
 
     // The execution window was built: the notifications of a board attached from the start.
     void janela_construida();
-    // Before each wait: the next state line (its notifications handled), one Timer_serial tick,
-    // one tick of the HXP polling timer that runs (its answer read at once).
+    // Before each wait: the next state line (its notifications handled), one Timer_serial tick
+    // (with a real device, the ticks of the real time since the last wait, at once), one tick of
+    // the HXP polling timer that runs (its answer read at once).
     void antes_de_esperar(placas::Placas& placas);
 
 private:
     std::string erro_;
     std::string porta_escolhida_;
     std::unique_ptr<plataforma::PortaSerial> porta_;
+    bool dispositivo_real_ = false;  // ZELVO_PME names a serial device
     std::unique_ptr<plataforma::PlacaHxpSimulada> simulada_;
     std::unique_ptr<plataforma::BibliotecaHidapi> hidapi_;
     std::chrono::steady_clock::time_point ultima_lista_ = std::chrono::steady_clock::now();

@@ -171,7 +171,12 @@ void JanelaPme::conecta() {
 }
 
 void JanelaPme::le_quadros() {
-    if (!pme_.tique()) return;
+    const bool quadro = pme_.tique();
+    if (pme_.perdida()) {
+        perde_placa();
+        return;
+    }
+    if (!quadro) return;
     if (!conectada_) {
         conectada_ = true;
         cmdok9_->setText(texto_desconectar);
@@ -205,7 +210,11 @@ void JanelaPme::desconecta() {
         painel_.leds = {};
         painel_.energia = false;
         atualiza_placa();
-        for (int k = 0; k < 8; ++k) pme_.envia(placas::mensagem_saida(k, false));
+        try {
+            for (int k = 0; k < 8; ++k) pme_.envia(placas::mensagem_saida(k, false));
+        } catch (const placas::FalhaPlaca&) {
+            falha_conexao();
+        }
         estado_->mostra(cor::vermelho_escuro, QStringLiteral(" Plataforma desconectada"));
         cmdok9_->setText(texto_conectar);
         conectada_ = false;
@@ -214,13 +223,29 @@ void JanelaPme::desconecta() {
     });
 }
 
+void JanelaPme::perde_placa() {
+    // Nothing more is sent to the dead port, and the window is back to "not connected": the
+    // board must be restarted and connected again (a board that comes back may do so on another
+    // terminal).
+    pme_.fecha();
+    if (fechando_) return;
+    falha_conexao();
+    desconecta();
+}
+
 void JanelaPme::executa(const Efeitos& efeitos) {
     sequencia_.executa(efeitos, [this](const Efeito& e) { aplica(e); });
 }
 
 void JanelaPme::aplica(const Efeito& e) {
     switch (e.tipo) {
-    case Efeito::Tipo::Mensagem: pme_.envia(e.texto); break;
+    case Efeito::Tipo::Mensagem:
+        try {
+            pme_.envia(e.texto);
+        } catch (const placas::FalhaPlaca&) {
+            perde_placa();
+        }
+        break;
     case Efeito::Tipo::Led:
         painel_.leds[static_cast<std::size_t>(e.numero)] = e.ligado;
         atualiza_placa();

@@ -57,6 +57,8 @@ private:
     void executa(const Efeitos& efeitos);
     void aplica(const Efeito& efeito);
     void falha_conexao();
+    // A write or a frame tick found the board gone: the failure box, then as after "Desconectar".
+    void perde_placa();
     void atualiza_placa() { placa_->mostra(painel_); }
 
     plataforma::PortaSerialQt porta_;

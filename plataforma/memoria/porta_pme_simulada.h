@@ -25,6 +25,7 @@ public:
     bool aberta() const override { return aberta_; }
     void escreve(std::string_view bytes) override { escritas_.emplace_back(bytes); }
     std::string le() override { return std::exchange(chegou_, {}); }
+    bool perdida() const override { return false; }
     void tique() override;
     void fecha() override { aberta_ = false; }
 
@@ -48,6 +49,7 @@ public:
     bool aberta() const override { return porta_->aberta(); }
     void escreve(std::string_view bytes) override;
     std::string le() override { return porta_->le(); }
+    bool perdida() const override { return porta_->perdida(); }
     void tique() override { porta_->tique(); }
     void fecha() override { porta_->fecha(); }
 

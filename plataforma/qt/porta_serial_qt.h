@@ -14,10 +14,16 @@ public:
     bool aberta() const override { return porta_.isOpen(); }
     void escreve(std::string_view bytes) override;
     std::string le() override;
-    void fecha() override { porta_.close(); }
+    bool perdida() const override { return perdida_; }
+    void fecha() override;
 
 private:
+    // A read or a write failed: the device is let go at once (with an event loop, Qt would
+    // report its hang-up again at every turn until the port closes).
+    void perde();
+
     QSerialPort porta_;
+    bool perdida_ = false;
 };
 
 }  // namespace zelvo::plataforma

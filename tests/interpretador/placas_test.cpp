@@ -26,8 +26,14 @@ public:
         if (sem_permissao) return plataforma::AberturaPorta::SemPermissao;
         return PortaPmeSimulada::abre(nome);
     }
+    bool perdida() const override { return sumiu; }
+    void fecha() override {
+        sumiu = false;
+        PortaPmeSimulada::fecha();
+    }
     int aberturas = 0;
     bool sem_permissao = false;
+    bool sumiu = false;  // the device has gone (a read or a write failed)
 };
 
 struct HospedeiroPlacas : plataforma::Hospedeiro {
@@ -82,6 +88,44 @@ TEST_F(PlacasNaExecucao, SemPermissaoNaPortaORelatorioDizOQueFazer) {
     EXPECT_EQ(m.rfind("Erro de Run-Time. ", 0), 0u) << m;
     EXPECT_NE(m.find("dialout"), std::string::npos) << m;
     EXPECT_NE(m.find("ttyUSB0"), std::string::npos) << m;
+}
+
+// A board lost while the program waits stops the run at the next statement that reads or
+// writes it, with error 69 and what happened; until then (and without such a statement) the
+// run goes on.
+TEST_F(PlacasNaExecucao, PlacaPerdidaParaAExecucaoNoProximoUso) {
+    struct Caso {
+        const char* depois;  // the lines after the wait
+        int linha_do_erro;   // 0: the run ends at the end panel
+    };
+    const Caso casos[] = {
+        {"ESCREVA \"1\"\r\nESCREVA PME_A0", 6},
+        {"X = PME_D1", 5},
+        {"SE PME_D2 = 0 ENTAO\r\nESCREVA \"1\"\r\nFIMSE", 5},
+        {"LIGA_SAIDA 2", 5},
+        {"ESCREVA \"1\"", 0},
+    };
+    for (const Caso& c : casos) {
+        HospedeiroPlacas h(pasta / "hid_perdida.txt");
+        Interpretador i(superficies, h, gerador);
+        i.define_programa(std::string("ROTINA\r\nDECLARE X NUMERICO\r\nABRA_PME\r\nPAUSA\r\n") + c.depois + "\r\nFIMROTINA");
+        ASSERT_EQ(i.inicia(), Espera::Tecla) << c.depois;
+        h.porta.sumiu = true;
+        const Espera fim = i.tecla_pressionada('a');
+        if (c.linha_do_erro == 0) {
+            EXPECT_EQ(fim, Espera::PainelFim) << c.depois;
+            continue;
+        }
+        ASSERT_EQ(fim, Espera::Erro) << c.depois;
+        EXPECT_EQ(h.relatorio.codigo, 69);
+        EXPECT_EQ(h.relatorio.numero_linha, c.linha_do_erro) << c.depois;
+        EXPECT_EQ(h.relatorio.mensagem,
+                  "Erro de Run-Time. A placa PME n\xE3o responde mais (conex\xE3o perdida). Reinicie a placa e execute o "
+                  "programa de novo.");
+        EXPECT_TRUE(h.porta.escritas().empty()) << c.depois;
+        // The run's end let the port go.
+        EXPECT_FALSE(h.porta.aberta());
+    }
 }
 
 TEST_F(PlacasNaExecucao, ChameMantemAPortaAberta) {

@@ -3,6 +3,7 @@
 // over a pseudo-terminal with the real QSerialPort code.
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <QFile>
 #include <QLabel>
@@ -42,6 +43,7 @@ class PlacasJanelaTest : public QObject {
 private Q_SLOTS:
     void hxp_simulada_e_painel();
     void pme_pela_placa_virtual();
+    void pme_perdida_para_a_execucao();
 };
 
 void PlacasJanelaTest::hxp_simulada_e_painel() {
@@ -115,6 +117,29 @@ void PlacasJanelaTest::pme_pela_placa_virtual() {
     QTRY_VERIFY(!janela->isVisible());
     placa.write("sair\n");
     QVERIFY(placa.waitForFinished(5000));
+}
+
+// A program reading the board in a loop while the board dies: the run stops with error 69
+// saying so, instead of going on with readings that no longer change.
+void PlacasJanelaTest::pme_perdida_para_a_execucao() {
+    QProcess placa;
+    placa.start(QStringLiteral(PMEVIRTUAL), {QStringLiteral("--periodo"), QStringLiteral("20")});
+    QVERIFY(placa.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(placa.canReadLine(), 5000);
+    const std::string caminho = placa.readLine().trimmed().toStdString();
+    placa.write("A3 77\n");
+    auto janela = abre("ROTINA\nDECLARE X NUMERICO\nABRA_PME\n[LE]\nX = PME_A3\nVAPARA LE\nFIMROTINA\n", caminho);
+    std::optional<plataforma::RelatorioErro> relatorio;
+    connect(janela.get(), &JanelaExecucao::erro_relatado, this, [&](const plataforma::RelatorioErro& r) { relatorio = r; });
+    QTRY_VERIFY_WITH_TIMEOUT(relatorio || janela->interpretador()->placas().pme().leituras()[7] == 77, 5000);
+    QVERIFY2(!relatorio, relatorio ? relatorio->mensagem.c_str() : "");
+    placa.kill();
+    QVERIFY(placa.waitForFinished(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(relatorio.has_value(), 5000);
+    QCOMPARE(relatorio->codigo, 69);
+    QCOMPARE(relatorio->numero_linha, 5);
+    QVERIFY(relatorio->mensagem.find("conex\xE3o perdida") != std::string::npos);
+    QTRY_VERIFY(!janela->isVisible());
 }
 
 }  // namespace zelvo

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void cleanup();
     void escolhe_conecta_comanda_e_desconecta();
     void porta_que_nao_abre_mostra_a_falha();
+    void placa_que_morre_mostra_a_falha_e_desconecta();
 
 private:
     // The messages the board received since the last call, as its log writes them.
@@ -75,6 +76,7 @@ void JanelaPmeTest::init() {
 }
 
 void JanelaPmeTest::cleanup() {
+    if (placa_.state() == QProcess::NotRunning) return;
     placa_.write("sair\n");
     if (!placa_.waitForFinished(3000)) placa_.kill();
 }
@@ -213,6 +215,36 @@ void JanelaPmeTest::porta_que_nao_abre_mostra_a_falha() {
     QVERIFY(!j.porta_aberta());
     QTest::mouseClick(j.saidas()->botao(0), Qt::LeftButton);
     QCOMPARE(cor_do_botao(j.saidas()->botao(0)), cor::cinza);
+}
+
+void JanelaPmeTest::placa_que_morre_mostra_a_falha_e_desconecta() {
+    JanelaPme j(plataforma::portas_seriais());
+    j.show();
+    QVERIFY(escolhe_placa_virtual(j) >= 0);
+    QTest::mouseClick(j.cmdok9(), Qt::LeftButton);
+    QVERIFY(espera([&] { return j.cmdok9()->text() == QStringLiteral("Desconectar"); }));
+    QTest::mouseClick(j.saidas()->botao(2), Qt::LeftButton);
+    QVERIFY(espera([&] { return j.sequencia().ocioso(); }));
+
+    // The board dies: the next frame tick finds it gone.
+    placa_.kill();
+    QVERIFY(placa_.waitForFinished(3000));
+    QVERIFY(espera([&] { return j.findChild<QMessageBox*>() != nullptr; }));
+    QCOMPARE(j.findChild<QMessageBox*>()->text(), QStringLiteral("Falha na conexão.\nReinicie a placa PME e tente novamente."));
+    QVERIFY(espera([&] { return j.cmdok9()->text() == QStringLiteral("Conectar"); }));
+    QVERIFY(!j.porta_aberta());
+    QVERIFY(j.cmbporta()->isEnabled());
+    QCOMPARE(j.estado()->texto()->text(), QStringLiteral(" Plataforma desconectada"));
+    QCOMPARE(j.estado()->cor(), cor::vermelho_escuro);
+    QCOMPARE(cor_do_botao(j.saidas()->botao(2)), cor::cinza);
+    QCOMPARE(j.analogicas()->valor(0)->text(), QString());
+    QVERIFY(!j.painel().energia);
+
+    // One box; clicks while not connected do nothing.
+    QTest::mouseClick(j.saidas()->botao(2), Qt::LeftButton);
+    QTest::qWait(100);
+    QCOMPARE(j.findChildren<QMessageBox*>().size(), 1);
+    QCOMPARE(cor_do_botao(j.saidas()->botao(2)), cor::cinza);
 }
 
 }  // namespace zelvo::monitores

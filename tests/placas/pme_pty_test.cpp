@@ -14,6 +14,7 @@
 #include "placas/comandos_placa.h"
 #include "placas/falha_placa.h"
 #include "placas/placas_virtuais.h"
+#include "placas/protocolo_pme.h"
 #include "plataforma/memoria/placa_hxp_simulada.h"
 #include "plataforma/qt/lista_portas_qt.h"
 #include "plataforma/qt/porta_serial_qt.h"
@@ -31,8 +32,14 @@ public:
         caminho_ = proxima_linha();
     }
     ~PlacaVirtual() {
+        if (processo_.state() == QProcess::NotRunning) return;
         processo_.write("sair\n");
         if (!processo_.waitForFinished(3000)) processo_.kill();
+    }
+    // The board dies at once, as a crash or a pulled plug would end it.
+    void mata() {
+        processo_.kill();
+        processo_.waitForFinished(3000);
     }
     const std::string& caminho() const { return caminho_; }
 
@@ -150,6 +157,54 @@ TEST(PmeVirtual, TransmiteEnquantoUmProgramaSeguraAPortaEApareceNaLista) {
         pme.tique();
     }
     EXPECT_EQ(pme.leituras()[7], 77);
+}
+
+// Frames that streamed between two waits, read at once (zelvo-exec with a real device): the
+// newest counts, though more came than one read of the terminal takes (4 KB).
+TEST(PmeVirtual, TiquesAcumuladosLeemOQuadroMaisNovo) {
+    PlacaVirtual placa({"--periodo", "0"});
+    plataforma::PortaSerialQt porta;
+    LigacaoPme pme(porta);
+    pme.abre(placa.caminho());
+    std::string antigos;
+    for (int k = 0; k < 300; ++k) antigos += "E0*0*0*0*0*0*0*1*0*0*";
+    placa.comando("envie " + antigos);
+    placa.comando("envie E0*0*0*0*0*0*0*77*0*0*");
+    deixa_chegar();
+    EXPECT_TRUE(pme.tiques_acumulados());
+    EXPECT_EQ(pme.leituras()[7], 77);
+    // Nothing was left behind for the next wait.
+    EXPECT_FALSE(pme.tiques_acumulados());
+}
+
+// A board that dies is found by the next tick's read, or by the next write: the port is let
+// go, and sending or reading for a program is error 69 saying so until the link is closed.
+TEST(PmeVirtual, PlacaQueMorreEhPerdida) {
+    for (const bool pelo_tique : {true, false}) {
+        PlacaVirtual placa({"--periodo", "0"});
+        plataforma::PortaSerialQt porta;
+        LigacaoPme pme(porta);
+        pme.abre(placa.caminho());
+        EXPECT_FALSE(pme.perdida());
+        placa.mata();
+        if (pelo_tique) {
+            EXPECT_FALSE(pme.tique());
+            EXPECT_TRUE(pme.perdida());
+        }
+        try {
+            pme.envia(mensagem_saida(1, true));
+            ADD_FAILURE() << pelo_tique;
+        } catch (const FalhaPlaca& f) {
+            EXPECT_EQ(f.codigo, 69);
+            EXPECT_NE(f.detalhe.find("conex\xE3o perdida"), std::string::npos) << f.detalhe;
+        }
+        EXPECT_TRUE(pme.perdida());
+        EXPECT_FALSE(porta.aberta());
+        EXPECT_THROW(pme.leitura(7), FalhaPlaca);
+        pme.fecha();
+        EXPECT_FALSE(pme.perdida());
+        EXPECT_FALSE(porta.perdida());
+    }
 }
 
 TEST(PortaSerialQt, PortaInexistenteFalha) {

@@ -141,6 +141,39 @@ TEST(QuadroPme, LeiturasDoQuadro) {
     }
 }
 
+// Everything that arrived between two waits, read at once: the frames count in the order they
+// came, so the newest complete one wins.
+TEST(QuadroPme, QuadrosAcumuladosOMaisNovoCompletoVence) {
+    struct Caso {
+        std::string recebido;
+        LeiturasPme esperado;
+    };
+    const LeiturasPme antes = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    const LeiturasPme exemplo = {1, 0, 1, 1, 512, 0, 3, 1023, 7, 9};
+    const std::vector<Caso> casos = {
+        {"E1*1*1*1*1*1*1*1*1*1*E2*2*2*2*2*2*2*2*2*2*", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        // A frame still arriving at the wait is left out.
+        {"E1*0*1*1*512*0*3*1023*7*9*E2*2*2*2*2*2*2*", exemplo},
+        // The tail of a frame that began before, then a whole one.
+        {"3*1023*7*9*E1*0*1*1*512*0*3*1023*7*9*", exemplo},
+        // A frame cut short by a newer "E" is not complete, though stars follow.
+        {"E5*5*5*E1*0*1*1*512*0*3*1023*7*9*", exemplo},
+        // Garbage between frames.
+        {"E2*2*2*2*2*2*2*2*2*2*\\x00zz**E1*0*1*1*512*0*3*1023*7*9*", exemplo},
+        // A number the newest frame garbles keeps what the frame before it gave.
+        {"E1*2*3*4*5*6*7*8*9*10*E0*0*0*0*0*70000*0*0*0*0*", {0, 0, 0, 0, 0, 6, 0, 0, 0, 0}},
+        // No complete frame: one tick's reading (16 characters or more, from the first "E").
+        {"E1*0*1*1*512*0*3", {1, 0, 1, 1, 512, 0, 9, 9, 9, 9}},
+        {"4*E5*5*5*5*", antes},
+        {"", antes},
+    };
+    for (const Caso& c : casos) {
+        LeiturasPme l = antes;
+        analisa_quadros_acumulados(desescapa_registro(c.recebido), l);
+        EXPECT_EQ(l, c.esperado) << c.recebido;
+    }
+}
+
 TEST(Numeros, ValorInicialEInteiroPar) {
     const double infinito = HUGE_VAL;
     const struct {
