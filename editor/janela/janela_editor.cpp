@@ -343,6 +343,11 @@ void JanelaEditor::programas_exemplos() {
 }
 
 void JanelaEditor::portas() {
+    if (portas_) {
+        portas_->raise();
+        portas_->activateWindow();
+        return;
+    }
     // Listing the ports may take a moment: the busy pointer until the window is there.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* janela = new placas::JanelaPortas(plataforma::portas_seriais(), escolha_porta_,
@@ -354,6 +359,7 @@ void JanelaEditor::portas() {
                                             this);
     // An opening that finds no earlier choice may make one (the displayed entry).
     escolha_porta_ = janela->modelo().escolha();
+    portas_ = janela;
     janela->show();
     QApplication::restoreOverrideCursor();
 }

@@ -18,6 +18,10 @@
 class QLabel;
 class QMenu;
 
+namespace zelvo::placas {
+class JanelaPortas;
+}
+
 namespace zelvo::editor {
 
 class AreaTexto;
@@ -97,7 +101,8 @@ private:
     void monta_menus();
     void monta_barra();
     QAction* acao(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {});
-    // mnportas: the serial port window, listing the system's ports and the virtual boards.
+    // mnportas: the serial port window, listing the system's ports and the virtual boards; a
+    // window already open is brought to the front.
     void portas();
     void inicia_monitor(const QString& programa);
     void escolhe_fontes();
@@ -134,6 +139,7 @@ private:
     QPointer<JanelaCores> cores_;
     QPointer<JanelaAjuda> ajuda_;
     QPointer<JanelaExemplos> exemplos_;
+    QPointer<placas::JanelaPortas> portas_;  // one at a time: it closes itself on OK
     QList<QMenu*> menus_;  // the four that desabilita turns off
     QList<QAction*> acoes_barra_;
 

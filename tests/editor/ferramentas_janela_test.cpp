@@ -134,6 +134,10 @@ private slots:
         QVERIFY(portas);
         QVERIFY(portas->isVisible());
         QCOMPARE(portas->windowTitle(), QStringLiteral("Portas Seriais"));
+        // Asked again while it is open: the same window, no second one.
+        aciona(janela.get(), "mnportas");
+        QCOMPARE(janela->findChildren<QWidget*>(QStringLiteral("frmportas")).size(), 1);
+        QCOMPARE(janela_portas(), portas.data());
         const int indice = portas->lista()->findText(placa, Qt::MatchStartsWith);
         QVERIFY(indice >= 0);
         QCOMPARE(portas->lista()->itemText(indice), placa + QStringLiteral(" Placa PME virtual"));
