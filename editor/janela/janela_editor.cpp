@@ -391,6 +391,8 @@ void JanelaEditor::inicia_monitor(const QString& programa) {
 }
 
 void JanelaEditor::placa_pme_virtual() {
+    // A board that stopped gives way to a new one.
+    if (pme_virtual_ && !pme_virtual_->ligada()) pme_virtual_.reset();
     if (!pme_virtual_) {
         const QString caminho = programa_do_zelvo(QStringLiteral("pmevirtual"));
         if (caminho.isEmpty()) return;

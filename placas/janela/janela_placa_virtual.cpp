@@ -39,6 +39,7 @@ JanelaPlacaVirtual::JanelaPlacaVirtual(const QString& programa, std::function<vo
                                        QWidget* pai)
     : QWidget(pai, Qt::Window),
       pronta_(std::move(pronta)),
+      placa_(this),
       lblsituacao_(new QLabel(QStringLiteral("Iniciando a placa PME virtual..."), this)),
       txtmensagens_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frmpmevirtual"));

@@ -31,6 +31,8 @@ public:
     QPlainTextEdit* mensagens() const { return txtmensagens_; }
     // The board's terminal (its first line), empty until it has printed it.
     const QString& terminal() const { return terminal_; }
+    // The board's program is starting or running.
+    bool ligada() const { return placa_.state() != QProcess::NotRunning; }
 
 private:
     void le_saida();

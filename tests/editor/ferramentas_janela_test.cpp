@@ -22,6 +22,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "editor/janela/area_texto.h"
 #include "editor/janela/barra_ferramentas.h"
 #include "editor/janela/item_barra.h"
@@ -214,7 +216,18 @@ private slots:
         ::close(fd);
         guarda(placa, "placa_pme_virtual.png");
 
-        const QString link = QString::fromStdString(porta);
+        // A board that stopped is replaced by a new one when asked for again.
+        ::kill(static_cast<pid_t>(placa->findChild<QProcess*>()->processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!placa->ligada(), 5000);
+        QVERIFY(placa->situacao()->text().contains(QStringLiteral("parou")));
+        aciona(janela.get(), "mnpmevirtual");
+        placa = janela->janela_pme_virtual();
+        QVERIFY(placa->ligada());
+        QTRY_VERIFY_WITH_TIMEOUT(!placa->terminal().isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(std::filesystem::canonical(janela->escolha_porta().porta_serial).string()),
+                                  placa->terminal(), 5000);
+
+        const QString link = QString::fromStdString(janela->escolha_porta().porta_serial);
         janela.reset();
         QVERIFY(!QFileInfo::exists(link));
         QVERIFY(zelvo::placas::placas_virtuais_publicadas().empty());
