@@ -45,9 +45,10 @@ inline constexpr std::array<std::string_view, 28> indice_instrucoes{
 // Entry i of the index (from 1) jumps to "i. " followed by its caption.
 std::string titulo_instrucao(std::size_t numero);
 
-inline constexpr std::array<std::string_view, 13> exemplos{
+inline constexpr std::array<std::string_view, 15> exemplos{
     "1grau.alg", "2grau.alg", "agenda.alg", "angulo.alg", "chuva.alg",  "datas.alg",  "esfera.alg",
-    "maismeno.alg", "forca.alg", "globo.alg", "tiro2.alg", "velha.alg", "paredao.alg"};
+    "maismeno.alg", "forca.alg", "globo.alg", "tiro2.alg", "velha.alg", "paredao.alg",
+    "cancela_pme.alg", "cancela_hxp.alg"};
 
 // An example's heading: its file name in upper case.
 std::string titulo_exemplo(std::string_view arquivo);

@@ -38,6 +38,8 @@
 #include "editor/linha_de_comando.h"
 #include "editor/posicao_cursor.h"
 #include "expressoes/texto.h"
+#include "placas/janela/janela_hxp_simulada.h"
+#include "placas/janela/janela_placa_virtual.h"
 #include "placas/janela/janela_portas.h"
 #include "plataforma/qt/lista_portas_qt.h"
 #include "plataforma/programa.h"
@@ -295,6 +297,11 @@ void JanelaEditor::monta_menus() {
                  QStringLiteral("Plataforma microcontrolada experimental (PME) - Conexão serial (bluetooth)")),
             &QAction::triggered, this, [this] { inicia_monitor(QStringLiteral("pmemonitor")); });
     ferr->addSeparator();
+    connect(acao(ferr, "mnpmevirtual", QStringLiteral("Placa PME virtual (praticar sem a placa)")), &QAction::triggered,
+            this, &JanelaEditor::placa_pme_virtual);
+    connect(acao(ferr, "mnhxpsimulada", QStringLiteral("Placa HXP simulada (praticar sem a placa)")),
+            &QAction::triggered, this, &JanelaEditor::placa_hxp_simulada);
+    ferr->addSeparator();
     connect(acao(ferr, "mnsobre", QStringLiteral("Sobre...")), &QAction::triggered, this, [this] {
         auto* sobre = new JanelaSobre(this);
         sobre->setAttribute(Qt::WA_DeleteOnClose);
@@ -343,33 +350,67 @@ void JanelaEditor::programas_exemplos() {
 }
 
 void JanelaEditor::portas() {
+    if (portas_) {
+        portas_->raise();
+        portas_->activateWindow();
+        return;
+    }
     // Listing the ports may take a moment: the busy pointer until the window is there.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* janela = new placas::JanelaPortas(plataforma::portas_seriais(), escolha_porta_,
-                                            [this](const placas::EscolhaPorta& escolha) {
-                                                escolha_porta_ = escolha;
-                                                if (QAction* item = findChild<QAction*>(QStringLiteral("mnportas")))
-                                                    item->setText(QString::fromStdString(placas::texto_da_escolha(escolha)));
-                                            },
-                                            this);
+                                            [this](const placas::EscolhaPorta& escolha) { define_porta(escolha); }, this);
     // An opening that finds no earlier choice may make one (the displayed entry).
     escolha_porta_ = janela->modelo().escolha();
+    portas_ = janela;
     janela->show();
     QApplication::restoreOverrideCursor();
 }
 
-void JanelaEditor::inicia_monitor(const QString& programa) {
+void JanelaEditor::define_porta(const placas::EscolhaPorta& escolha) {
+    escolha_porta_ = escolha;
+    if (QAction* item = findChild<QAction*>(QStringLiteral("mnportas")))
+        item->setText(QString::fromStdString(placas::texto_da_escolha(escolha)));
+}
+
+QString JanelaEditor::programa_do_zelvo(const QString& programa) {
     const QString caminho = QCoreApplication::applicationDirPath() + QLatin1Char('/') + programa;
     const QFileInfo info(caminho);
-    if (!info.isFile() || !info.isExecutable()) {
-        dialogos_->mensagem(this, Dialogos::Tipo::Aviso, programa,
-                            QStringLiteral("O programa %1 não foi encontrado na pasta do Zelvo:\r\n%2")
-                                .arg(programa, QCoreApplication::applicationDirPath()));
-        return;
-    }
+    if (info.isFile() && info.isExecutable()) return caminho;
+    dialogos_->mensagem(this, Dialogos::Tipo::Aviso, programa,
+                        QStringLiteral("O programa %1 não foi encontrado na pasta do Zelvo:\r\n%2")
+                            .arg(programa, QCoreApplication::applicationDirPath()));
+    return {};
+}
+
+void JanelaEditor::inicia_monitor(const QString& programa) {
+    const QString caminho = programa_do_zelvo(programa);
+    if (caminho.isEmpty()) return;
     if (!QProcess::startDetached(caminho, {}))
         dialogos_->mensagem(this, Dialogos::Tipo::Erro, programa,
                             QStringLiteral("Não foi possível iniciar o programa %1.").arg(caminho));
+}
+
+void JanelaEditor::placa_pme_virtual() {
+    // A board that stopped gives way to a new one.
+    if (pme_virtual_ && !pme_virtual_->ligada()) pme_virtual_.reset();
+    if (!pme_virtual_) {
+        const QString caminho = programa_do_zelvo(QStringLiteral("pmevirtual"));
+        if (caminho.isEmpty()) return;
+        // An open port window would put its own choice back on OK, over the new board.
+        if (portas_) portas_->close();
+        pme_virtual_ = std::make_unique<placas::JanelaPlacaVirtual>(
+            caminho, [this](const placas::EscolhaPorta& escolha) { define_porta(escolha); });
+    }
+    pme_virtual_->show();
+    pme_virtual_->raise();
+    pme_virtual_->activateWindow();
+}
+
+void JanelaEditor::placa_hxp_simulada() {
+    if (!hxp_simulada_) hxp_simulada_ = std::make_unique<placas::JanelaHxpSimulada>();
+    hxp_simulada_->show();
+    hxp_simulada_->raise();
+    hxp_simulada_->activateWindow();
 }
 
 void JanelaEditor::atualiza_titulo() { setWindowTitle(QString::fromStdString(estado_.titulo())); }

@@ -18,6 +18,12 @@
 class QLabel;
 class QMenu;
 
+namespace zelvo::placas {
+class JanelaHxpSimulada;
+class JanelaPlacaVirtual;
+class JanelaPortas;
+}
+
 namespace zelvo::editor {
 
 class AreaTexto;
@@ -60,6 +66,8 @@ public:
     JanelaSubstituir* janela_substituir() const { return substituir_; }
     JanelaAjuda* janela_ajuda() const;
     JanelaExemplos* janela_exemplos() const;
+    placas::JanelaPlacaVirtual* janela_pme_virtual() const { return pme_virtual_.get(); }
+    placas::JanelaHxpSimulada* janela_hxp_simulada() const { return hxp_simulada_.get(); }
 
     static QColor cor(Cor cor);
     static QColor cor_erro() { return {255, 0, 0}; }
@@ -97,9 +105,19 @@ private:
     void monta_menus();
     void monta_barra();
     QAction* acao(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {});
-    // mnportas: the serial port window, listing the system's ports and the virtual boards.
+    // mnportas: the serial port window, listing the system's ports and the virtual boards; a
+    // window already open is brought to the front.
     void portas();
     void inicia_monitor(const QString& programa);
+    // The path of a program beside zelvo; empty (after a box saying so) when it is not there.
+    QString programa_do_zelvo(const QString& programa);
+    // The PME board's port for the runs, shown in the mnportas caption.
+    void define_porta(const placas::EscolhaPorta& escolha);
+    // Practising without a board: a virtual PME board (pmevirtual), chosen as the serial port;
+    // the simulated HXP board for every later run and started monitor. Each has a window that
+    // sets its inputs, opened again by its menu item.
+    void placa_pme_virtual();
+    void placa_hxp_simulada();
     void escolhe_fontes();
 
     Salvamento grava();
@@ -134,6 +152,10 @@ private:
     QPointer<JanelaCores> cores_;
     QPointer<JanelaAjuda> ajuda_;
     QPointer<JanelaExemplos> exemplos_;
+    QPointer<placas::JanelaPortas> portas_;  // one at a time: it closes itself on OK
+    // Windows of their own, not children: minimising the editor during a run must leave them.
+    std::unique_ptr<placas::JanelaPlacaVirtual> pme_virtual_;
+    std::unique_ptr<placas::JanelaHxpSimulada> hxp_simulada_;
     QList<QMenu*> menus_;  // the four that desabilita turns off
     QList<QAction*> acoes_barra_;
 

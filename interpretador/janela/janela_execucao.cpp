@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include "interpretador/disposicao_janelas.h"
 #include "interpretador/janela/area_grafica_janela.h"
 #include "interpretador/janela/icone_inicio.h"
 #include "interpretador/janela/janela_variaveis.h"
@@ -156,16 +157,19 @@ void JanelaExecucao::showEvent(QShowEvent* evento) {
 
 void JanelaExecucao::posiciona() {
     if (!isWindow() || !screen()) return;
-    // Centred on the screen; in step mode the pair is centred, the variables window on the right.
+    // Centred on the screen, with the board panel and the variables window beside it.
     const QRect tela = screen()->availableGeometry();
-    const int largura_total = frameGeometry().width() + (variaveis_ ? variaveis_->width() + 10 : 0);
-    move(tela.x() + std::max(0, (tela.width() - largura_total) / 2),
-         tela.y() + std::max(0, (tela.height() - frameGeometry().height()) / 2));
-    if (!variaveis_) return;
-    // A screen too narrow for both: the variables window stays on it, over the run's right edge.
-    int x = frameGeometry().right() + 10;
-    if (x + variaveis_->width() > tela.right()) x = std::max(tela.x(), tela.right() - variaveis_->width());
-    variaveis_->move(x, frameGeometry().top());
+    const auto tamanho = [](const QWidget* w) -> std::optional<Tamanho> {
+        if (!w) return std::nullopt;
+        return Tamanho{w->frameGeometry().width(), w->frameGeometry().height()};
+    };
+    const placas::PainelPlacaJanela* painel = placas_->painel();
+    const DisposicaoJanelas d =
+        dispoe_janelas({tela.x(), tela.y(), tela.width(), tela.height()}, *tamanho(this),
+                       painel && painel->isVisible() ? tamanho(painel) : std::nullopt, tamanho(variaveis_));
+    move(d.execucao.x, d.execucao.y);
+    if (d.painel) placas_->painel()->move(d.painel->x, d.painel->y);
+    if (d.variaveis) variaveis_->move(d.variaveis->x, d.variaveis->y);
 }
 
 void JanelaExecucao::mostra_variaveis() {
@@ -424,7 +428,13 @@ plataforma::PortaSerial* JanelaExecucao::porta_pme() { return &placas_->porta();
 // The servo statements block the window for their pauses, as the board expects them in a row.
 void JanelaExecucao::pausa_placa(int milissegundos) { QThread::msleep(static_cast<unsigned long>(milissegundos)); }
 
-void JanelaExecucao::mostra_placa() { placas_->mostra_painel(); }
+void JanelaExecucao::mostra_placa() {
+    placas_->mostra_painel();
+    posiciona();
+    // The panel is shown without taking the keyboard from the run.
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
 
 bool JanelaExecucao::deve_ceder() { return desde_o_laco_.elapsed() >= fatia_ms; }
 

@@ -1,9 +1,6 @@
 // The boards of the execution window.
 #include "interpretador/janela/placas_janela.h"
 
-#include <cmath>
-
-#include <QScreen>
 #include <QWidget>
 
 #include "placas/janela/painel_placa_janela.h"
@@ -13,8 +10,6 @@ namespace zelvo {
 
 namespace {
 constexpr int periodo_serial_ms = 50;
-// 20 twips between the window and the panel.
-constexpr int distancia_painel = 1;
 }  // namespace
 
 PlacasJanela::PlacasJanela(QWidget* janela) : QObject(janela), janela_(janela), hid_(this) {
@@ -53,19 +48,7 @@ void PlacasJanela::mostra_painel() {
     if (!placas_) return;
     if (!painel_) painel_ = new placas::PainelPlacaJanela(janela_);
     painel_->mostra(placas_->hxp().painel());
-    // The window and the panel side by side, centred together on the screen.
-    if (const QScreen* tela = janela_->screen()) {
-        const QRect area = tela->availableGeometry();
-        const QRect quadro = janela_->frameGeometry();
-        const int topo = area.y() + std::max(0, (area.height() - quadro.height()) / 2);
-        const int esquerda =
-            area.x() + std::max(0, (area.width() - quadro.width() - painel_->frameGeometry().width() - distancia_painel) / 2);
-        janela_->move(esquerda, topo);
-        painel_->move(esquerda + quadro.width() + distancia_painel, topo);
-    }
     painel_->show();
-    janela_->activateWindow();
-    janela_->setFocus(Qt::OtherFocusReason);
 }
 
 void PlacasJanela::encerra() {

@@ -31,7 +31,7 @@ public:
 
     // The run's boards exist: the timers and the panel follow them from now on.
     void acompanha(placas::Placas& placas);
-    // MOSTRA_PLACA: the panel beside the execution window, which keeps the keyboard.
+    // MOSTRA_PLACA: the panel shown (the execution window places it beside itself).
     void mostra_painel();
     // The run is over (its closing steps have run): timers stop, the panel closes.
     void encerra();

@@ -109,6 +109,24 @@ private Q_SLOTS:
         save(ajuda, "ajuda_boas_vindas.png");
     }
 
+    // "Praticar sem placa" sits in the section the Plataformas Experimentais entry opens.
+    void praticar_sem_placa_na_secao_das_placas() {
+        DialogosRoteiro dialogos;
+        JanelaAjuda ajuda(dialogos);
+        ajuda.resize(1000, 680);
+        ajuda.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ajuda));
+        ajuda.abre_entrada(4);
+        const int secao = ajuda.texto()->textCursor().position();
+        const int pratica = ajuda.salta_para_titulo(QStringLiteral("Praticar sem placa"));
+        QVERIFY(pratica > secao);
+        QVERIFY(pratica < ajuda.salta_para_titulo(QStringLiteral("O P E R A D O R E S")));
+        ajuda.salta_para_titulo(QStringLiteral("Leituras das placas"));
+        save(ajuda, "ajuda_leituras_das_placas.png");
+        ajuda.salta_para_titulo(QStringLiteral("Praticar sem placa"));
+        save(ajuda, "ajuda_praticar_sem_placa.png");
+    }
+
     void destaques_do_mouse() {
         DialogosRoteiro dialogos;
         JanelaAjuda ajuda(dialogos);
@@ -150,7 +168,7 @@ private Q_SLOTS:
 
     void cada_exemplo_salta_ao_seu_nome() {
         JanelaExemplos janela;
-        QCOMPARE(janela.entradas().size(), 13);
+        QCOMPARE(janela.entradas().size(), 15);
         for (std::size_t i = 0; i < exemplos.size(); ++i) {
             QTest::mouseClick(janela.entradas().at(static_cast<qsizetype>(i)), Qt::LeftButton);
             confere_titulo(janela.texto(), QString::fromStdString(titulo_exemplo(exemplos[i])));
@@ -238,16 +256,32 @@ private Q_SLOTS:
         QFile arquivo(ajuda.caminho_documento());
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(arquivo.readAll());
+        // data-entrada: the keys the program needs; data-pme: what the simulated PME board sends,
+        // one line per serial tick (a board program runs on it).
         const QRegularExpression programa(
-            QStringLiteral("<pre class=\"programa\"(?: data-entrada=\"([^\"]*)\")?>(.*?)</pre>"),
+            QStringLiteral("<pre class=\"programa\"(?: data-entrada=\"([^\"]*)\")?(?: data-pme=\"([^\"]*)\")?>(.*?)</pre>"),
             QRegularExpression::DotMatchesEverythingOption);
         QTemporaryDir pasta;
         int n = 0;
+        int com_placa = 0;
         for (auto it = programa.globalMatch(html); it.hasNext();) {
             const auto achado = it.next();
-            const QString texto = QTextDocumentFragment::fromHtml(QStringLiteral("<pre>") + achado.captured(2) +
+            const QString texto = QTextDocumentFragment::fromHtml(QStringLiteral("<pre>") + achado.captured(3) +
                                                                   QStringLiteral("</pre>"))
                                       .toPlainText();
+            QProcess exec;
+            if (!achado.captured(2).isEmpty()) {
+                ++com_placa;
+                const QString leituras = pasta.filePath(QStringLiteral("p%1.pme").arg(n + 1));
+                QFile quadros(leituras);
+                QVERIFY(quadros.open(QIODevice::WriteOnly));
+                quadros.write(achado.captured(2).replace(QStringLiteral("\\n"), QStringLiteral("\n")).toUtf8());
+                quadros.close();
+                QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+                ambiente.insert(QStringLiteral("ZELVO_PME"), QStringLiteral("simulada"));
+                ambiente.insert(QStringLiteral("ZELVO_PME_ENTRADA"), leituras);
+                exec.setProcessEnvironment(ambiente);
+            }
             QString teclas = achado.captured(1);
             teclas.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
                 .replace(QStringLiteral("&#x27;"), QStringLiteral("'"))
@@ -260,7 +294,6 @@ private Q_SLOTS:
             QVERIFY(alg.open(QIODevice::WriteOnly));
             alg.write(texto.toUtf8());
             alg.close();
-            QProcess exec;
             exec.start(QStringLiteral(ZELVO_EXEC), {QStringLiteral("--timeout"), QStringLiteral("10"), caminho});
             QVERIFY(exec.waitForStarted());
             exec.write(teclas.toUtf8());
@@ -271,6 +304,7 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 (saída %2)\n%3\n%4").arg(caminho).arg(exec.exitCode()).arg(erro, texto)));
         }
         QVERIFY(n >= 40);
+        QVERIFY(com_placa >= 1);
     }
 
     void o_exemplo_sem_escrita_abre_como_copia_do_estudante() {

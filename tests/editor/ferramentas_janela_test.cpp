@@ -1,18 +1,28 @@
 // The editor tools' windows, offscreen: the screen template, the colour table, the printed
 // listing and the editor font.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "editor/janela/area_texto.h"
 #include "editor/janela/barra_ferramentas.h"
@@ -21,7 +31,11 @@
 #include "editor/janela/janela_cores.h"
 #include "editor/janela/janela_editor.h"
 #include "editor/janela/janela_gabarito.h"
+#include "placas/janela/janela_hxp_simulada.h"
+#include "placas/janela/janela_placa_virtual.h"
 #include "placas/janela/janela_portas.h"
+#include "placas/placas_virtuais.h"
+#include "plataforma/memoria/placa_hxp_simulada.h"
 #include "servicos/cores.h"
 
 using namespace zelvo::editor;
@@ -134,6 +148,10 @@ private slots:
         QVERIFY(portas);
         QVERIFY(portas->isVisible());
         QCOMPARE(portas->windowTitle(), QStringLiteral("Portas Seriais"));
+        // Asked again while it is open: the same window, no second one.
+        aciona(janela.get(), "mnportas");
+        QCOMPARE(janela->findChildren<QWidget*>(QStringLiteral("frmportas")).size(), 1);
+        QCOMPARE(janela_portas(), portas.data());
         const int indice = portas->lista()->findText(placa, Qt::MatchStartsWith);
         QVERIFY(indice >= 0);
         QCOMPARE(portas->lista()->itemText(indice), placa + QStringLiteral(" Placa PME virtual"));
@@ -153,6 +171,95 @@ private slots:
         QTest::mouseClick(portas->botao_ok(), Qt::LeftButton);
         if (xdg_antes.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
         else qputenv("XDG_RUNTIME_DIR", xdg_antes);
+    }
+
+    // Ferramentas → Placa PME virtual: pmevirtual beside the program, its entry chosen as the
+    // serial port, its lines shown, its inputs set from the window; it ends with the editor.
+    void placa_pme_virtual_pelo_menu() {
+        const QByteArray xdg_antes = qgetenv("XDG_RUNTIME_DIR");
+        const QString run = arquivo(QStringLiteral("run_virtual"));
+        QVERIFY(QDir().mkpath(run));
+        QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", run.toUtf8());
+        auto janela = cria();
+        aciona(janela.get(), "mnportas");  // a port window left open is closed, not left to undo the choice
+        aciona(janela.get(), "mnpmevirtual");
+        zelvo::placas::JanelaPlacaVirtual* placa = janela->janela_pme_virtual();
+        QVERIFY(placa && placa->isVisible());
+        QCOMPARE(placa->windowTitle(), QStringLiteral("Placa PME virtual"));
+        QVERIFY(!placa->parentWidget());
+        QTRY_COMPARE_WITH_TIMEOUT(janela->escolha_porta().descricao_porta, std::string("Placa PME virtual"), 5000);
+        QVERIFY(!janela->findChild<QWidget*>(QStringLiteral("frmportas")));
+        const std::string porta = janela->escolha_porta().porta_serial;
+        QCOMPARE(QString::fromStdString(std::filesystem::canonical(porta).string()), placa->terminal());
+        QCOMPARE(janela->findChild<QAction*>(QStringLiteral("mnportas"))->text(),
+                 QStringLiteral("Porta serial: (%1) Placa PME virtual").arg(QString::fromStdString(porta)));
+        // Asked again: the same board.
+        aciona(janela.get(), "mnpmevirtual");
+        QCOMPARE(janela->janela_pme_virtual(), placa);
+
+        // A program's side of the line: a message shows in the window, an input set there reaches the frames.
+        const int fd = ::open(porta.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "@S3L *", 6), 6);
+        QTRY_VERIFY_WITH_TIMEOUT(placa->mensagens()->toPlainText().contains(QStringLiteral("Saída 3 ligada")), 5000);
+        placa->findChild<QCheckBox*>(QStringLiteral("D2"))->setChecked(true);
+        placa->findChild<QSpinBox*>(QStringLiteral("A3"))->setValue(512);
+        QByteArray recebido;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     char dados[512];
+                                     const ssize_t n = ::read(fd, dados, sizeof dados);
+                                     if (n > 0) recebido.append(dados, n);
+                                     return recebido.contains("E0*1*0*0*0*0*0*512*0*0*");
+                                 }()),
+                                 5000);
+        ::close(fd);
+        guarda(placa, "placa_pme_virtual.png");
+
+        // A board that stopped is replaced by a new one when asked for again.
+        ::kill(static_cast<pid_t>(placa->findChild<QProcess*>()->processId()), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!placa->ligada(), 5000);
+        QVERIFY(placa->situacao()->text().contains(QStringLiteral("parou")));
+        aciona(janela.get(), "mnpmevirtual");
+        placa = janela->janela_pme_virtual();
+        QVERIFY(placa->ligada());
+        QTRY_VERIFY_WITH_TIMEOUT(!placa->terminal().isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(std::filesystem::canonical(janela->escolha_porta().porta_serial).string()),
+                                  placa->terminal(), 5000);
+
+        const QString link = QString::fromStdString(janela->escolha_porta().porta_serial);
+        janela.reset();
+        QVERIFY(!QFileInfo::exists(link));
+        QVERIFY(zelvo::placas::placas_virtuais_publicadas().empty());
+        if (xdg_antes.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+        else qputenv("XDG_RUNTIME_DIR", xdg_antes);
+    }
+
+    // Ferramentas → Placa HXP simulada: this process and what it starts use the simulated board,
+    // whose inputs and plugging the window writes into the state file they follow.
+    void placa_hxp_simulada_pelo_menu() {
+        auto janela = cria();
+        auto* ferramentas = janela->findChild<QMenu*>(QStringLiteral("mnajuda"));
+        ferramentas->popup({0, 0});
+        QVERIFY(QTest::qWaitForWindowExposed(ferramentas));
+        guarda(ferramentas, "menu_ferramentas.png");
+        ferramentas->hide();
+        aciona(janela.get(), "mnhxpsimulada");
+        zelvo::placas::JanelaHxpSimulada* hxp = janela->janela_hxp_simulada();
+        QVERIFY(hxp && hxp->isVisible());
+        QCOMPARE(hxp->windowTitle(), QStringLiteral("Placa HXP simulada"));
+        QCOMPARE(qgetenv("ZELVO_HID"), QByteArray("simulada"));
+        QCOMPARE(qEnvironmentVariable("ZELVO_HID_ESTADO"), hxp->arquivo_estado());
+        const auto estado = [&] { return zelvo::plataforma::le_estado_hxp(le(hxp->arquivo_estado()).trimmed().toStdString()); };
+        QCOMPARE(estado(), (zelvo::plataforma::EstadoHxpSimulada{true, {0, 0, 0}, {1, 1, 1, 1}}));
+        hxp->findChild<QSpinBox*>(QStringLiteral("A2"))->setValue(200);
+        hxp->findChild<QCheckBox*>(QStringLiteral("D3"))->setChecked(false);
+        QCOMPARE(estado(), (zelvo::plataforma::EstadoHxpSimulada{true, {0, 200, 0}, {1, 1, 0, 1}}));
+        hxp->findChild<QCheckBox*>(QStringLiteral("chkligada"))->setChecked(false);
+        QCOMPARE(estado()->ligada, false);
+        guarda(hxp, "placa_hxp_simulada.png");
+        qunsetenv("ZELVO_HID");
+        qunsetenv("ZELVO_HID_ESTADO");
     }
 
     void gabarito_desenha_limpa_e_fecha() {

@@ -7,11 +7,15 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "interpretador/disposicao_janelas.h"
 #include "interpretador/janela/janela_execucao.h"
+#include "interpretador/janela/janela_variaveis.h"
 #include "interpretador/janela/painel_fim.h"
 #include "interpretador/janela/placas_janela.h"
 #include "placas/janela/painel_placa_janela.h"
@@ -44,6 +48,7 @@ private Q_SLOTS:
     void hxp_simulada_e_painel();
     void pme_pela_placa_virtual();
     void pme_perdida_para_a_execucao();
+    void passo_a_passo_com_o_painel();
 };
 
 void PlacasJanelaTest::hxp_simulada_e_painel() {
@@ -139,6 +144,50 @@ void PlacasJanelaTest::pme_perdida_para_a_execucao() {
     QCOMPARE(relatorio->codigo, 69);
     QCOMPARE(relatorio->numero_linha, 5);
     QVERIFY(relatorio->mensagem.find("conex\xE3o perdida") != std::string::npos);
+    QTRY_VERIFY(!janela->isVisible());
+}
+
+void PlacasJanelaTest::passo_a_passo_com_o_painel() {
+    // MOSTRA_PLACA in step mode: the panel, the variables window and the execution window side
+    // by side on the (1920 x 1080) offscreen screen, none over another.
+    qputenv("ZELVO_HID", "simulada");
+    ConfiguracaoExecucao configuracao;
+    configuracao.passo_a_passo = true;
+    auto janela = std::make_unique<JanelaExecucao>(plataforma::utf8_para_cp1252("ROTINA\nDECLARE A NUMERICO\nMOSTRA_PLACA\n"
+                                                                                 "A = 1\nFIMROTINA\n"),
+                                                   std::filesystem::path{}, QStringLiteral("passo.alg"), configuracao);
+    janela->show();
+    QTest::mouseClick(janela->rotulo_inicio(), Qt::LeftButton);
+    qunsetenv("ZELVO_HID");
+    QTRY_VERIFY(janela->janela_variaveis() && janela->janela_variaveis()->isVisible());
+    QTest::keyClick(janela.get(), Qt::Key_A);  // DECLARE
+    QTest::keyClick(janela.get(), Qt::Key_A);  // MOSTRA_PLACA
+    placas::PainelPlacaJanela* painel = janela->placas()->painel();
+    QVERIFY(painel && painel->isVisible());
+    QTRY_VERIFY(janela->isActiveWindow());
+
+    QWidget* const janelas[] = {janela.get(), painel, janela->janela_variaveis()};
+    const QRect tela = janela->screen()->availableGeometry();
+    for (QWidget* a : janelas) {
+        QVERIFY(tela.contains(a->frameGeometry()));
+        for (QWidget* b : janelas)
+            if (a != b) QVERIFY2(!a->frameGeometry().intersects(b->frameGeometry()), qPrintable(a->windowTitle()));
+    }
+    QCOMPARE(painel->frameGeometry().top(), janela->frameGeometry().top());
+    QCOMPARE(painel->frameGeometry().left(), janela->frameGeometry().right() + 1 + distancia_painel);
+    if (const QByteArray png = qgetenv("ZELVO_TESTE_PNG"); !png.isEmpty()) {
+        // The screen as the student would see it, at half size.
+        QImage imagem(tela.size() / 2, QImage::Format_RGB32);
+        imagem.fill(QColor(60, 80, 110));
+        QPainter p(&imagem);
+        p.scale(0.5, 0.5);
+        for (QWidget* w : janelas) p.drawPixmap(w->pos(), w->grab());
+        p.end();
+        imagem.save(QString::fromUtf8(png) + QStringLiteral("/passo_com_painel.png"));
+    }
+    QTest::keyClick(janela.get(), Qt::Key_A);  // A = 1
+    QTest::keyClick(janela.get(), Qt::Key_A);  // FIMROTINA
+    QTest::keyClick(janela.get(), Qt::Key_Return);
     QTRY_VERIFY(!janela->isVisible());
 }
 
