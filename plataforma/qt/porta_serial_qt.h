@@ -10,14 +10,19 @@ namespace zelvo::plataforma {
 class PortaSerialQt : public PortaSerial {
 public:
     // A name without "/" is a device under /dev (ttyUSB0, rfcomm0); a path is used as it stands.
+    // Whatever name leads to the device, it is opened by its own path and locked (an
+    // open-file-description lock on it, which binds root as well), so that two programs never
+    // drive one board: the other one finds it Ocupada.
     AberturaPorta abre(const std::string& nome) override;
     bool aberta() const override { return porta_.isOpen(); }
     void escreve(std::string_view bytes) override;
     std::string le() override;
-    void fecha() override { porta_.close(); }
+    void fecha() override;
+    ~PortaSerialQt() override { fecha(); }
 
 private:
     QSerialPort porta_;
+    int trava_ = -1;  // a descriptor of the device that holds the lock while the port is open
 };
 
 }  // namespace zelvo::plataforma
