@@ -119,6 +119,13 @@ public:
         return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(proximo_ - agora).count()) + 1;
     }
 
+    // The exclusive mode a program sets on the terminal outlives it when it is killed (this board
+    // keeps the terminal open), and would refuse every later opening but root's: with no program
+    // on the port, it is lifted.
+    void solta_terminal() {
+        if (!com_programa()) ::ioctl(escravo_, TIOCNXCL);
+    }
+
     // One command line; false for "sair". Words in either case, any number of blanks between.
     bool comando(std::string l) {
         while (!l.empty() && (l.back() == '\r' || l.back() == ' ' || l.back() == '\t')) l.pop_back();
@@ -187,13 +194,9 @@ private:
     // Bytes to the computer. A real line loses what a board sends while no program has the port
     // open; here it would wait in the terminal and reach the next program as stale readings. So
     // while no program holds it, each sending replaces what waits there: the next program finds
-    // the board's current frame at once. The exclusive mode a killed program left on the
-    // terminal (it outlives that program, since this board keeps the terminal open) is lifted.
+    // the board's current frame at once.
     void envia(std::string_view bytes) {
-        if (!com_programa()) {
-            ::tcflush(escravo_, TCIFLUSH);
-            ::ioctl(escravo_, TIOCNXCL);
-        }
+        if (!com_programa()) ::tcflush(escravo_, TCIFLUSH);
         while (!bytes.empty()) {
             const ssize_t n = ::write(mestre_, bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR) continue;
@@ -321,6 +324,7 @@ int main(int argc, char** argv) {
     std::string entrada;
     bool com_entrada = true;
     while (!encerrar) {
+        placa.solta_terminal();
         const int espera = placa.talvez_quadro(Relogio::now());
         pollfd fds[2] = {{terminal->mestre, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
         const int n = ::poll(fds, com_entrada ? 2 : 1, espera);
