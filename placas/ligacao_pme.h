@@ -14,8 +14,9 @@ class LigacaoPme {
 public:
     explicit LigacaoPme(plataforma::PortaSerial& porta) : porta_(porta) {}
 
-    // ABRA_PME. An empty choice is FalhaPlaca 79; a port that cannot be opened 69 (with what to
-    // do when this user lacks the right to open it). A port already open stays open.
+    // ABRA_PME. An empty choice is FalhaPlaca 79; a port that cannot be opened 69, which says
+    // what to do when this user lacks the right to open it, when another program holds it, and
+    // when the chosen virtual board no longer runs. A port already open stays open.
     void abre(const std::string& porta_serial);
     bool aberta() const { return aberta_; }
     // The board has gone since the port opened: a write or a tick's read failed.

@@ -9,7 +9,8 @@ namespace zelvo::plataforma {
 enum class AberturaPorta {
     Aberta,
     SemPermissao,  // the device exists but this user may not open it
-    Falhou,        // absent, busy or refused
+    Ocupada,       // another program holds it
+    Falhou,        // absent or refused
 };
 
 class PortaSerial {
@@ -17,7 +18,7 @@ public:
     virtual ~PortaSerial() = default;
 
     // Opens the named device at 9600 baud, 8N1, RTS/CTS handshaking, RTS and DTR asserted (a
-    // device that refuses a control line is still open).
+    // device that refuses a control line is still open), for this program alone until closed.
     virtual AberturaPorta abre(const std::string& nome) = 0;
     virtual bool aberta() const = 0;
     // Writes the bytes whole and waits until they have left for the device.

@@ -1,24 +1,26 @@
 // pmevirtual: a PME board on a pseudo-terminal, for trying programs, teaching and tests without
-// a board. It prints the terminal's path as its first line, reads the six-byte messages the
-// computer sends (one Portuguese line each), streams input frames while a program holds the port,
-// and takes commands on standard input to change its inputs.
+// a board. It publishes its entry for the port windows, prints the terminal's path as its first
+// line, prints (and logs) each message the computer sends as it arrives, streams input frames
+// as a real board does, and takes commands on standard input to change its inputs.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "placas/placas_virtuais.h"
 #include "placas/protocolo_pme.h"
@@ -37,9 +39,9 @@ constexpr std::string_view ajuda =
     "a placa aparece na janela de portas como \"Placa PME virtual\".\n"
     "  --periodo MS        intervalo entre dois quadros de leituras (padrão 100; 0 não envia)\n"
     "  --registro ARQUIVO  grava cada mensagem recebida numa linha (\\xHH para bytes especiais)\n"
-    "Comandos na entrada padrão:\n"
-    "  D1 0 … D4 1         valor de uma entrada digital\n"
-    "  A0 512 … A5 1023    valor de uma entrada analógica\n"
+    "Comandos na entrada padrão (maiúsculas ou minúsculas):\n"
+    "  D1 0 … D4 1         valor de uma entrada digital (0 ou 1)\n"
+    "  A0 512 … A5 1023    valor de uma entrada analógica (de 0 a 1023)\n"
     "  quadro              envia um quadro de leituras agora\n"
     "  envie TEXTO         envia o texto como está (\\xHH para bytes especiais)\n"
     "  periodo MS          muda o intervalo dos quadros\n"
@@ -55,87 +57,61 @@ void aviso(const std::string& texto) {
     std::fflush(stderr);
 }
 
-std::optional<long> numero(std::string_view t) {
-    if (t.empty() || t.size() > 9) return std::nullopt;
-    long v = 0;
-    bool negativo = false;
-    if (t[0] == '-') {
-        negativo = true;
-        t.remove_prefix(1);
-        if (t.empty()) return std::nullopt;
-    }
+// A whole number written in decimal, with an optional minus; one too large to matter is kept
+// at a bound that every range below refuses.
+std::optional<long long> inteiro(std::string_view t) {
+    const bool negativo = !t.empty() && t[0] == '-';
+    if (negativo) t.remove_prefix(1);
+    if (t.empty()) return std::nullopt;
+    long long v = 0;
     for (char c : t) {
         if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
+        v = std::min(v * 10 + (c - '0'), 1'000'000'000'000LL);
     }
     return negativo ? -v : v;
 }
 
+std::vector<std::string> palavras_de(std::string_view l) {
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    while (i < l.size()) {
+        while (i < l.size() && (l[i] == ' ' || l[i] == '\t')) ++i;
+        const std::size_t inicio = i;
+        while (i < l.size() && l[i] != ' ' && l[i] != '\t') ++i;
+        if (i > inicio) r.emplace_back(l.substr(inicio, i - inicio));
+    }
+    return r;
+}
+
+std::string maiusculas(std::string t) {
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
 class PlacaVirtual {
 public:
-    PlacaVirtual(int mestre, long periodo, const std::string& registro) : mestre_(mestre), periodo_(periodo) {
-        if (!registro.empty()) registro_.open(registro, std::ios::binary | std::ios::trunc);
-    }
-    bool registro_falhou() const { return !registro_.is_open() && registro_pedido_; }
-    void pede_registro() { registro_pedido_ = true; }
+    PlacaVirtual(int mestre, int escravo, long periodo) : mestre_(mestre), escravo_(escravo), periodo_(periodo) {}
 
-    // A program holds the port while the terminal's other side is open.
-    bool cliente() const {
-        pollfd p{mestre_, POLLIN, 0};
-        ::poll(&p, 1, 0);
-        return !(p.revents & POLLHUP);
+    bool abre_registro(const std::string& caminho) {
+        registro_.open(caminho, std::ios::binary | std::ios::trunc);
+        return registro_.is_open();
     }
 
-    // Reads what arrived and prints its messages; false when nothing was there.
-    bool recebe() {
+    // Reads everything that arrived and prints its messages as they come.
+    void recebe() {
         char dados[256];
-        const ssize_t n = ::read(mestre_, dados, sizeof dados);
-        if (n <= 0) return false;
-        pendente_.append(dados, static_cast<std::size_t>(n));
-        // Messages are read by position: six bytes from an "@".
         for (;;) {
-            const auto arroba = pendente_.find('@');
-            if (arroba == std::string::npos) {
-                pendente_.clear();
-                return true;
-            }
-            pendente_.erase(0, arroba);
-            if (pendente_.size() < tamanho_mensagem_pme) return true;
-            const std::string m = pendente_.substr(0, tamanho_mensagem_pme);
-            pendente_.erase(0, tamanho_mensagem_pme);
-            if (registro_.is_open()) registro_ << escapa_registro(m) << '\n' << std::flush;
-            const auto lida = le_mensagem_pme(m);
-            if (!lida) {
-                linha("Mensagem desconhecida: " + escapa_registro(m));
-                continue;
-            }
-            aplica(*lida);
-            linha(descreve(*lida));
-        }
-    }
-
-    void envia(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(mestre_, bytes.data(), bytes.size());
+            const ssize_t n = ::read(mestre_, dados, sizeof dados);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return;
-            bytes.remove_prefix(static_cast<std::size_t>(n));
+            pendente_.append(dados, static_cast<std::size_t>(n));
+            mensagens();
         }
-    }
-
-    std::string quadro() const {
-        std::string q = "E";
-        for (int v : entradas_) q += std::to_string(v) + "*";
-        return q;
     }
 
     // Streams a frame when its time has come; returns the milliseconds to the next one.
-    int talvez_quadro(Relogio::time_point agora, bool com_cliente) {
+    int talvez_quadro(Relogio::time_point agora) {
         if (periodo_ <= 0) return 1000;
-        if (!com_cliente) {
-            proximo_ = agora;
-            return 100;
-        }
         if (agora >= proximo_) {
             envia(quadro());
             proximo_ = agora + std::chrono::milliseconds(periodo_);
@@ -143,27 +119,44 @@ public:
         return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(proximo_ - agora).count()) + 1;
     }
 
-    // One command line; false for "sair".
+    // The exclusive mode a program sets on the terminal outlives it when it is killed (this board
+    // keeps the terminal open), and would refuse every later opening but root's: with no program
+    // on the port, it is lifted.
+    void solta_terminal() {
+        if (!com_programa()) ::ioctl(escravo_, TIOCNXCL);
+    }
+
+    // One command line; false for "sair". Words in either case, any number of blanks between.
     bool comando(std::string l) {
-        while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
-        const auto branco = l.find(' ');
-        const std::string palavra = l.substr(0, branco);
-        const std::string resto = branco == std::string::npos ? "" : l.substr(branco + 1);
-        if (palavra.empty()) return true;
-        if (palavra == "sair") return false;
-        if (palavra == "quadro") {
+        while (!l.empty() && (l.back() == '\r' || l.back() == ' ' || l.back() == '\t')) l.pop_back();
+        const std::vector<std::string> p = palavras_de(l);
+        if (p.empty()) return true;
+        const std::string palavra = maiusculas(p[0]);
+        if (palavra == "SAIR" && p.size() == 1) return false;
+        if (palavra == "QUADRO" && p.size() == 1) {
             envia(quadro());
             linha("Quadro enviado: " + quadro());
-        } else if (palavra == "envie") {
-            envia(desescapa_registro(resto));
-            linha("Enviado: " + resto);
-        } else if (palavra == "periodo" && numero(resto) && *numero(resto) >= 0) {
-            periodo_ = *numero(resto);
+        } else if (palavra == "ENVIE" && p.size() > 1) {
+            // The text as typed, from its first character on.
+            const std::string texto = l.substr(l.find_first_not_of(" \t", l.find(p[0]) + p[0].size()));
+            envia(desescapa_registro(texto));
+            linha("Enviado: " + texto);
+        } else if (palavra == "PERIODO" && p.size() == 2 && inteiro(p[1])) {
+            const long long v = *inteiro(p[1]);
+            if (v < 0 || v > 3'600'000) return fora_do_intervalo("periodo", p[1], "de 0 a 3600000");
+            periodo_ = static_cast<long>(v);
             proximo_ = Relogio::now();
             linha("Período: " + std::to_string(periodo_) + " ms");
-        } else if (const int k = indice_entrada(palavra); k >= 0 && numero(resto) && std::abs(*numero(resto)) <= 32767) {
-            entradas_[static_cast<std::size_t>(k)] = static_cast<int>(*numero(resto));
-            linha("Entrada " + palavra + " = " + resto);
+        } else if (const int k = indice_entrada(palavra); k >= 0 && p.size() == 2 && inteiro(p[1])) {
+            const long long v = *inteiro(p[1]);
+            // What the board itself sends: its digital pins read 0 or 1 and its 10-bit converter
+            // 0..1023. Other values reach a program through "envie".
+            const bool digital = k < 4;
+            if (v < 0 || v > (digital ? 1 : 1023)) return fora_do_intervalo(palavra, p[1], digital ? "0 ou 1" : "de 0 a 1023");
+            entradas_[static_cast<std::size_t>(k)] = static_cast<int>(v);
+            // The new value goes out at once, not a period later.
+            proximo_ = Relogio::now();
+            linha("Entrada " + palavra + " = " + std::to_string(v));
         } else {
             aviso("Comando desconhecido: " + l + " (veja pmevirtual --ajuda)");
         }
@@ -178,6 +171,63 @@ private:
         return -1;
     }
 
+    static bool fora_do_intervalo(const std::string& nome, const std::string& valor, const std::string& intervalo) {
+        aviso("Valor fora do intervalo para " + nome + ": " + valor + " (use " + intervalo + ")");
+        return true;
+    }
+
+    std::string quadro() const {
+        std::string q = "E";
+        for (int v : entradas_) q += std::to_string(v) + "*";
+        return q;
+    }
+
+    // A program holds the port while it holds the lock every opener of the boards library takes
+    // on the terminal; asked without taking it.
+    bool com_programa() const {
+        struct flock t {};
+        t.l_type = F_WRLCK;
+        t.l_whence = SEEK_SET;
+        return ::fcntl(escravo_, F_OFD_GETLK, &t) == 0 && t.l_type != F_UNLCK;
+    }
+
+    // Bytes to the computer. A real line loses what a board sends while no program has the port
+    // open; here it would wait in the terminal and reach the next program as stale readings. So
+    // while no program holds it, each sending replaces what waits there: the next program finds
+    // the board's current frame at once.
+    void envia(std::string_view bytes) {
+        if (!com_programa()) ::tcflush(escravo_, TCIFLUSH);
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(mestre_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    // Messages are read by position: six bytes from an "@".
+    void mensagens() {
+        for (;;) {
+            const auto arroba = pendente_.find('@');
+            if (arroba == std::string::npos) {
+                pendente_.clear();
+                return;
+            }
+            pendente_.erase(0, arroba);
+            if (pendente_.size() < tamanho_mensagem_pme) return;
+            const std::string m = pendente_.substr(0, tamanho_mensagem_pme);
+            pendente_.erase(0, tamanho_mensagem_pme);
+            if (registro_.is_open()) registro_ << escapa_registro(m) << '\n' << std::flush;
+            const auto lida = le_mensagem_pme(m);
+            if (!lida) {
+                linha("Mensagem desconhecida: " + escapa_registro(m));
+                continue;
+            }
+            aplica(*lida);
+            linha(descreve(*lida));
+        }
+    }
+
     void aplica(const MensagemPme& m) {
         switch (m.tipo) {
         case MensagemPme::Tipo::Saida: saidas_[static_cast<std::size_t>(m.numero)] = m.ligada; break;
@@ -190,8 +240,8 @@ private:
     }
 
     int mestre_;
+    int escravo_;
     long periodo_;
-    bool registro_pedido_ = false;
     std::ofstream registro_;
     std::string pendente_;
     std::array<int, 10> entradas_{};
@@ -200,25 +250,33 @@ private:
     Relogio::time_point proximo_ = Relogio::now();
 };
 
-int abre_terminal(std::string& escravo) {
-    const int mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (mestre < 0 || ::grantpt(mestre) != 0 || ::unlockpt(mestre) != 0) return -1;
-    const char* nome = ::ptsname(mestre);
-    if (!nome) return -1;
-    escravo = nome;
+struct Terminal {
+    int mestre = -1;
+    int escravo = -1;
+    std::string caminho;
+};
+
+// The board keeps a descriptor of the terminal's program side open for its whole life: the
+// terminal never hangs up between two programs, so every message is read as it arrives, also
+// those of a program that opens the port, writes and closes it at once.
+std::optional<Terminal> abre_terminal() {
+    Terminal t;
+    t.mestre = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (t.mestre < 0 || ::grantpt(t.mestre) != 0 || ::unlockpt(t.mestre) != 0) return std::nullopt;
+    const char* nome = ::ptsname(t.mestre);
+    if (!nome) return std::nullopt;
+    t.caminho = nome;
+    t.escravo = ::open(nome, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (t.escravo < 0) return std::nullopt;
     // Raw from the start, so that nothing is echoed or translated before a program sets it up.
-    const int s = ::open(nome, O_RDWR | O_NOCTTY);
-    if (s >= 0) {
-        termios t{};
-        if (::tcgetattr(s, &t) == 0) {
-            ::cfmakeraw(&t);
-            ::cfsetspeed(&t, B9600);
-            ::tcsetattr(s, TCSANOW, &t);
-        }
-        ::close(s);
+    termios modo{};
+    if (::tcgetattr(t.escravo, &modo) == 0) {
+        ::cfmakeraw(&modo);
+        ::cfsetspeed(&modo, B9600);
+        ::tcsetattr(t.escravo, TCSANOW, &modo);
     }
-    ::fcntl(mestre, F_SETFL, ::fcntl(mestre, F_GETFL) | O_NONBLOCK);
-    return mestre;
+    ::fcntl(t.mestre, F_SETFL, ::fcntl(t.mestre, F_GETFL) | O_NONBLOCK);
+    return t;
 }
 
 }  // namespace
@@ -232,8 +290,9 @@ int main(int argc, char** argv) {
             std::fputs(std::string(ajuda).c_str(), stdout);
             return 0;
         }
-        if (a == "--periodo" && i + 1 < argc && numero(argv[i + 1]) && *numero(argv[i + 1]) >= 0) {
-            periodo = *numero(argv[++i]);
+        if (a == "--periodo" && i + 1 < argc && inteiro(argv[i + 1]) && *inteiro(argv[i + 1]) >= 0 &&
+            *inteiro(argv[i + 1]) <= 3'600'000) {
+            periodo = static_cast<long>(*inteiro(argv[++i]));
         } else if (a == "--registro" && i + 1 < argc) {
             registro = argv[++i];
         } else {
@@ -241,45 +300,37 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::string escravo;
-    const int mestre = abre_terminal(escravo);
-    if (mestre < 0) {
+    const auto terminal = abre_terminal();
+    if (!terminal) {
         aviso(std::string("pmevirtual: não foi possível criar o pseudo-terminal: ") + std::strerror(errno));
         return 1;
     }
-    PlacaVirtual placa(mestre, periodo, registro);
-    if (!registro.empty()) placa.pede_registro();
-    if (placa.registro_falhou()) {
+    PlacaVirtual placa(terminal->mestre, terminal->escravo, periodo);
+    if (!registro.empty() && !placa.abre_registro(registro)) {
         aviso("pmevirtual: não foi possível criar o registro " + registro);
         return 1;
     }
-    linha(escravo);
-    const std::filesystem::path publicada = publica_placa_virtual(escravo);
-    if (publicada.empty()) aviso("pmevirtual: a placa não foi publicada para a janela de portas");
-
     std::signal(SIGINT, pede_fim);
     std::signal(SIGTERM, pede_fim);
     std::signal(SIGHUP, pede_fim);
     std::signal(SIGPIPE, SIG_IGN);
+    // The entry exists and a first frame waits before the path is printed: whoever reads that
+    // line may open the board at once. The entry goes when this function returns.
+    const PlacaPublicada publicada(terminal->caminho);
+    if (publicada.entrada().empty()) aviso("pmevirtual: a placa não foi publicada para a janela de portas");
+    placa.talvez_quadro(Relogio::now());
+    linha(terminal->caminho);
 
     std::string entrada;
     bool com_entrada = true;
-    bool tinha_cliente = false;
     while (!encerrar) {
-        const bool com_cliente = placa.cliente();
-        // What a program wrote just before it let the port go is still there to be read.
-        if (tinha_cliente && !com_cliente)
-            while (placa.recebe()) {
-            }
-        tinha_cliente = com_cliente;
-        const int espera = std::min(placa.talvez_quadro(Relogio::now(), com_cliente), 100);
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {mestre, POLLIN, 0}};
-        // Without a program on the other side the terminal reports a hang-up at every poll:
-        // watch it only while someone holds it.
-        const int n = ::poll(com_entrada ? fds : fds + 1, (com_entrada ? 1 : 0) + (com_cliente ? 1 : 0), espera);
+        placa.solta_terminal();
+        const int espera = placa.talvez_quadro(Relogio::now());
+        pollfd fds[2] = {{terminal->mestre, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        const int n = ::poll(fds, com_entrada ? 2 : 1, espera);
         if (n < 0 && errno != EINTR) break;
-        if (com_cliente && (fds[1].revents & POLLIN)) placa.recebe();
-        if (com_entrada && (fds[0].revents & (POLLIN | POLLHUP))) {
+        if (fds[0].revents & POLLIN) placa.recebe();
+        if (com_entrada && (fds[1].revents & (POLLIN | POLLHUP))) {
             char dados[512];
             const ssize_t lidos = ::read(STDIN_FILENO, dados, sizeof dados);
             // Standard input at its end (a board started in the background): go on streaming.
@@ -295,10 +346,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (!publicada.empty()) {
-        std::error_code erro;
-        std::filesystem::remove(publicada, erro);
-    }
-    ::close(mestre);
     return 0;
 }

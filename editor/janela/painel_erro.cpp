@@ -44,6 +44,8 @@ PainelErro::PainelErro(const QFont& fonte_fixa, QWidget* parent)
         rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
         rotulo->setTextFormat(Qt::PlainText);
     }
+    // A message that says what to do (a board's error 69) can be longer than the window is wide.
+    lbl2_->setWordWrap(true);
 
     auto* barra = new QHBoxLayout;
     barra->setSpacing(0);

@@ -19,6 +19,7 @@
 #include "monitores/comum/monitor_pme.h"
 #include "placas/falha_placa.h"
 #include "placas/protocolo_pme.h"
+#include "plataforma/codificacao.h"
 
 namespace zelvo::monitores {
 
@@ -147,10 +148,10 @@ JanelaPme::JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* p
         move(tela->availableGeometry().center() - rect().center());
 }
 
-void JanelaPme::falha_conexao() {
-    auto* caixa_msg = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                      QStringLiteral("Falha na conexão.\nReinicie a placa PME e tente novamente."),
-                                      QMessageBox::Ok, this);
+void JanelaPme::falha_conexao(const QString& detalhe) {
+    QString texto = QStringLiteral("Falha na conexão.\nReinicie a placa PME e tente novamente.");
+    if (!detalhe.isEmpty()) texto += QStringLiteral("\n\n") + detalhe;
+    auto* caixa_msg = new QMessageBox(QMessageBox::Warning, windowTitle(), texto, QMessageBox::Ok, this);
     caixa_msg->setAttribute(Qt::WA_DeleteOnClose);
     caixa_msg->open();
 }
@@ -162,9 +163,11 @@ void JanelaPme::conecta() {
     if (!porta.empty()) {
         try {
             pme_.abre(porta);
-        } catch (const placas::FalhaPlaca&) {
-            // The frame timer starts all the same: it reads nothing until a port is open.
-            falha_conexao();
+        } catch (const placas::FalhaPlaca& f) {
+            // The frame timer starts all the same: it reads nothing until a port is open. What
+            // the failure says (a port another program holds, a virtual board that ended) goes
+            // below the fixed text.
+            falha_conexao(QString::fromStdString(plataforma::cp1252_para_utf8(f.detalhe)).trimmed());
         }
     }
     quadros_.start(20);

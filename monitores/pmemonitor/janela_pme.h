@@ -56,7 +56,8 @@ private:
     void le_quadros();
     void executa(const Efeitos& efeitos);
     void aplica(const Efeito& efeito);
-    void falha_conexao();
+    // The box of a failed connection; `detalhe`, when there is one, says why.
+    void falha_conexao(const QString& detalhe = {});
     // A write or a frame tick found the board gone: the failure box, then as after "Desconectar".
     void perde_placa();
     void atualiza_placa() { placa_->mostra(painel_); }

@@ -133,11 +133,12 @@ private slots:
     void portas_escolha_chega_ao_menu() {
         const QByteArray xdg_antes = qgetenv("XDG_RUNTIME_DIR");
         const QString run = arquivo(QStringLiteral("run"));
-        QVERIFY(QDir().mkpath(run + QStringLiteral("/zelvo")));
-        QFile::setPermissions(run + QStringLiteral("/zelvo"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString placa = run + QStringLiteral("/zelvo/pme-virtual-1");
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), placa));
+        QVERIFY(QDir().mkpath(run));
         qputenv("XDG_RUNTIME_DIR", run.toUtf8());
+        // A board published as pmevirtual publishes its terminal, for as long as this test runs.
+        const zelvo::placas::PlacaPublicada publicada("/dev/null");
+        const QString placa = QString::fromStdString(publicada.entrada().string());
+        QCOMPARE(placa, run + QStringLiteral("/zelvo/pme-virtual-1"));
         auto janela = cria();
         aciona(janela.get(), "mnportas");
         // JanelaPortas has no meta-object of its own: found by its object name.

@@ -578,6 +578,28 @@ private slots:
         QVERIFY(!painel->isVisible());
     }
 
+    // A message longer than the window is wide (a board's error 69 says what to do) is shown
+    // whole, over several lines, and does not widen the window.
+    void erro_longo_cabe_no_painel() {
+        auto janela = cria();
+        janela->area_texto()->setPlainText(QStringLiteral("Rotina\n   Abra_Pme\nFimRotina\n"));
+        zelvo::plataforma::RelatorioErro relatorio;
+        relatorio.codigo = 69;
+        relatorio.mensagem = "Erro de Run-Time. A porta serial /run/user/1000/zelvo/pme-virtual-1 est\xE1 em uso por outro "
+                             "programa. Feche-o (ou encerre a outra execu\xE7\xE3o) e tente de novo.";
+        relatorio.numero_linha = 2;
+        relatorio.texto_linha = "Abra_Pme";
+        janela->mostra_erro(relatorio);
+        janela->showNormal();
+        janela->resize(640, 480);
+        QApplication::processEvents();
+        auto* lbl2 = janela->painel_erro()->lbl2();
+        QVERIFY(lbl2->text().endsWith(QStringLiteral("e tente de novo.")));
+        QCOMPARE(janela->width(), 640);
+        QVERIFY(lbl2->geometry().right() < janela->painel_erro()->width());
+        QVERIFY(lbl2->height() >= 2 * lbl2->fontMetrics().lineSpacing());
+    }
+
     void atalhos_de_teclado() {
         auto janela = cria();
         QVERIFY(QTest::qWaitForWindowActive(janela.get()));

@@ -22,6 +22,7 @@
 
 #include "monitores/comum_qt/partes.h"
 #include "monitores/pmemonitor/janela_pme.h"
+#include "placas/ligacao_pme.h"
 #include "placas/protocolo_pme.h"
 #include "plataforma/qt/lista_portas_qt.h"
 
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void cleanup();
     void escolhe_conecta_comanda_e_desconecta();
     void porta_que_nao_abre_mostra_a_falha();
+    void porta_em_uso_diz_por_que();
     void placa_que_morre_mostra_a_falha_e_desconecta();
 
 private:
@@ -215,6 +217,26 @@ void JanelaPmeTest::porta_que_nao_abre_mostra_a_falha() {
     QVERIFY(!j.porta_aberta());
     QTest::mouseClick(j.saidas()->botao(0), Qt::LeftButton);
     QCOMPARE(cor_do_botao(j.saidas()->botao(0)), cor::cinza);
+}
+
+void JanelaPmeTest::porta_em_uso_diz_por_que() {
+    // Another program (here a run's link) holds the board, by the terminal's own path.
+    plataforma::PortaSerialQt outra;
+    placas::LigacaoPme dona(outra);
+    dona.abre(terminal_);
+    JanelaPme j(plataforma::portas_seriais());
+    j.show();
+    QVERIFY(escolhe_placa_virtual(j) >= 0);
+    const std::string entrada = j.portas().escolha().porta_serial;
+    QTest::mouseClick(j.cmdok9(), Qt::LeftButton);
+    QVERIFY(espera([&] { return j.findChild<QMessageBox*>() != nullptr; }));
+    QCOMPARE(j.findChild<QMessageBox*>()->text(),
+             QStringLiteral("Falha na conexão.\nReinicie a placa PME e tente novamente.\n\nA porta serial ") +
+                 QString::fromStdString(entrada) +
+                 QStringLiteral(" está em uso por outro programa. Feche-o (ou encerre a outra execução) e tente de novo."));
+    QVERIFY(!j.porta_aberta());
+    QTest::qWait(200);
+    QCOMPARE(j.cmdok9()->text(), QStringLiteral("Conectar"));
 }
 
 void JanelaPmeTest::placa_que_morre_mostra_a_falha_e_desconecta() {

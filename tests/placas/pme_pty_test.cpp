@@ -1,13 +1,20 @@
 // The PME link end to end: ABRA_PME's real serial port code (QSerialPort) on the pseudo-terminal
-// of pmevirtual, the messages the board reads, and frames split, short, garbled or late.
+// of pmevirtual, the messages the board reads, frames split, short, garbled or late; the board's
+// commands, its entry's life, and one program per board.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +22,7 @@
 #include "placas/falha_placa.h"
 #include "placas/placas_virtuais.h"
 #include "placas/protocolo_pme.h"
+#include "placas/quadro_pme.h"
 #include "plataforma/memoria/placa_hxp_simulada.h"
 #include "plataforma/qt/lista_portas_qt.h"
 #include "plataforma/qt/porta_serial_qt.h"
@@ -36,11 +44,6 @@ public:
         processo_.write("sair\n");
         if (!processo_.waitForFinished(3000)) processo_.kill();
     }
-    // The board dies at once, as a crash or a pulled plug would end it.
-    void mata() {
-        processo_.kill();
-        processo_.waitForFinished(3000);
-    }
     const std::string& caminho() const { return caminho_; }
 
     std::string proxima_linha() {
@@ -48,12 +51,24 @@ public:
             if (!processo_.waitForReadyRead(3000)) return "(nada)";
         return processo_.readLine().trimmed().toStdString();
     }
+    void escreve(const std::string& c) { processo_.write((c + "\n").c_str()); }
     // Sends a command and waits for the board's answer line.
     std::string comando(const std::string& c) {
-        processo_.write((c + "\n").c_str());
+        escreve(c);
         return proxima_linha();
     }
-    qint64 pid() const { return processo_.processId(); }
+    // The next line the board wrote on its standard error (its complaints).
+    std::string proxima_queixa() {
+        processo_.setReadChannel(QProcess::StandardError);
+        const std::string l = proxima_linha();
+        processo_.setReadChannel(QProcess::StandardOutput);
+        return l;
+    }
+    // As the system ends a board that is killed: nothing of its own runs.
+    void mata() {
+        processo_.kill();
+        processo_.waitForFinished(3000);
+    }
 
 private:
     QProcess processo_;
@@ -141,21 +156,63 @@ TEST(PmeVirtual, QuadrosPeloTerminal) {
     EXPECT_EQ(pme.leituras(), (LeiturasPme{0, 0, 0, 0, 0, 0, 0, 0, 7, 8}));
 }
 
-TEST(PmeVirtual, TransmiteEnquantoUmProgramaSeguraAPortaEApareceNaLista) {
-    PlacaVirtual placa({"--periodo", "20"});
-    placa.comando("A3 77");
-    bool listada = false;
+// The entry the port windows list for a board.
+std::string entrada_de(const PlacaVirtual& placa) {
     for (const PortaListada& p : plataforma::portas_seriais())
-        if (p.descricao == descricao_placa_virtual && fs::read_symlink(p.nome) == placa.caminho()) listada = true;
-    EXPECT_TRUE(listada);
+        if (p.descricao == descricao_placa_virtual && fs::canonical(p.nome) == placa.caminho()) return p.nome;
+    return "(não listada)";
+}
+
+TEST(PmeVirtual, ComandosEmQualquerCaixaEValoresForaDoIntervalo) {
+    PlacaVirtual placa({"--periodo", "0"});
+    struct Caso {
+        std::string comando;
+        std::string resposta;
+        bool queixa;  // on standard error
+    };
+    const std::vector<Caso> casos = {
+        {"d1 1", "Entrada D1 = 1", false},
+        {"A3  512", "Entrada A3 = 512", false},
+        {"  a5\t1023 ", "Entrada A5 = 1023", false},
+        {"QUADRO", "Quadro enviado: E1*0*0*0*0*0*0*512*0*1023*", false},
+        // What the board itself could never send.
+        {"D2 2", "Valor fora do intervalo para D2: 2 (use 0 ou 1)", true},
+        {"a0 -1", "Valor fora do intervalo para A0: -1 (use de 0 a 1023)", true},
+        {"A0 1024", "Valor fora do intervalo para A0: 1024 (use de 0 a 1023)", true},
+        {"A0 99999999999999999999", "Valor fora do intervalo para A0: 99999999999999999999 (use de 0 a 1023)", true},
+        {"Periodo -5", "Valor fora do intervalo para periodo: -5 (use de 0 a 3600000)", true},
+        {"D1 x", "Comando desconhecido: D1 x (veja pmevirtual --ajuda)", true},
+        {"quadro agora", "Comando desconhecido: quadro agora (veja pmevirtual --ajuda)", true},
+        // The refused values changed nothing.
+        {"Quadro", "Quadro enviado: E1*0*0*0*0*0*0*512*0*1023*", false},
+    };
+    for (const Caso& c : casos) {
+        placa.escreve(c.comando);
+        EXPECT_EQ(c.queixa ? placa.proxima_queixa() : placa.proxima_linha(), c.resposta) << c.comando;
+    }
+}
+
+TEST(PmeVirtual, QuemAbreAPortaAchaOQuadroAtualENenhumAntigo) {
+    PlacaVirtual placa({"--periodo", "20"});
+    // Frames stream with no program on the port, then an input changes.
+    placa.comando("A3 5");
+    QThread::msleep(300);
+    placa.comando("A3 77");
+    QThread::msleep(300);
+    const std::string entrada = entrada_de(placa);
 
     plataforma::PortaSerialQt porta;
     LigacaoPme pme(porta);
-    pme.abre(placa.caminho());
-    for (int i = 0; i < 40 && pme.leituras()[7] != 77; ++i) {
-        QThread::msleep(50);
-        pme.tique();
-    }
+    pme.abre(entrada);
+    // At once, as a run whose keys were all typed ahead reads it.
+    const std::string recebido = porta.le();
+    EXPECT_EQ(recebido.rfind("E0*0*0*0*0*0*0*77*0*0*", 0), 0u) << recebido;
+    EXPECT_EQ(recebido.find("*5*"), std::string::npos) << recebido;
+    LeiturasPme leituras{};
+    EXPECT_TRUE(analisa_quadro(recebido, leituras));
+    EXPECT_EQ(leituras[7], 77);
+    // While the program holds the port the frames go on.
+    for (int i = 0; i < 40 && !pme.tique(); ++i) QThread::msleep(50);
     EXPECT_EQ(pme.leituras()[7], 77);
 }
 
@@ -207,6 +264,108 @@ TEST(PmeVirtual, PlacaQueMorreEhPerdida) {
     }
 }
 
+TEST(PlacasVirtuais, PlacaMortaSaiDaListaNaoAbreEONomeVolta) {
+    auto placa = std::make_unique<PlacaVirtual>();
+    auto publicadas = placas_virtuais_publicadas();
+    ASSERT_EQ(publicadas.size(), 1u);
+    const std::string entrada = publicadas[0].nome;
+    EXPECT_EQ(fs::path(entrada).filename(), "pme-virtual-1");
+    EXPECT_EQ(fs::canonical(entrada), placa->caminho());
+    EXPECT_EQ(publicadas[0].descricao, descricao_placa_virtual);
+    placa->mata();
+    EXPECT_TRUE(placas_virtuais_publicadas().empty());
+
+    // Its link stays, and may lead to a terminal another program has by now.
+    const int outro = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(outro, 0);
+    ASSERT_EQ(::grantpt(outro), 0);
+    ASSERT_EQ(::unlockpt(outro), 0);
+    fs::remove(entrada);
+    fs::create_symlink(::ptsname(outro), entrada);
+    EXPECT_TRUE(placas_virtuais_publicadas().empty());
+    plataforma::PortaSerialQt porta;
+    LigacaoPme pme(porta);
+    try {
+        pme.abre(entrada);
+        ADD_FAILURE() << "abriu o terminal de outro programa";
+    } catch (const FalhaPlaca& f) {
+        EXPECT_EQ(f.codigo, 69);
+        EXPECT_EQ(f.detalhe, " A placa PME virtual " + entrada +
+                                 " n\xE3o est\xE1 mais em execu\xE7\xE3o. Inicie o pmevirtual de novo e escolha a placa "
+                                 "na janela Portas Seriais.");
+    }
+    EXPECT_FALSE(porta.aberta());
+    ::close(outro);
+
+    // The next board takes the same name; one more takes the next; what ends leaves nothing.
+    placa = std::make_unique<PlacaVirtual>();
+    {
+        PlacaVirtual segunda;
+        publicadas = placas_virtuais_publicadas();
+        ASSERT_EQ(publicadas.size(), 2u);
+        EXPECT_EQ(publicadas[0].nome, entrada);
+        EXPECT_EQ(fs::canonical(entrada), placa->caminho());
+        EXPECT_EQ(fs::path(publicadas[1].nome).filename(), "pme-virtual-2");
+        EXPECT_EQ(fs::canonical(publicadas[1].nome), segunda.caminho());
+    }
+    std::vector<std::string> na_pasta;
+    for (const auto& item : fs::directory_iterator(fs::path(entrada).parent_path()))
+        na_pasta.push_back(item.path().filename().string());
+    std::sort(na_pasta.begin(), na_pasta.end());
+    EXPECT_EQ(na_pasta, (std::vector<std::string>{"pme-virtual-1", "pme-virtual-1.trava"}));
+    pme.abre(entrada);
+    EXPECT_TRUE(pme.aberta());
+}
+
+TEST(PortaSerialQt, UmaPlacaAtendeUmSoProgramaPorQualquerNome) {
+    PlacaVirtual placa({"--periodo", "0"});
+    const std::string entrada = entrada_de(placa);
+    const fs::path outro_nome = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "minha-placa";
+    fs::create_symlink(placa.caminho(), outro_nome);
+    plataforma::PortaSerialQt primeira;
+    LigacaoPme dona(primeira);
+    dona.abre(entrada);
+    for (const std::string& nome : {placa.caminho(), entrada, outro_nome.string()}) {
+        plataforma::PortaSerialQt porta;
+        LigacaoPme pme(porta);
+        try {
+            pme.abre(nome);
+            ADD_FAILURE() << "dois programas na placa por " << nome;
+        } catch (const FalhaPlaca& f) {
+            EXPECT_EQ(f.codigo, 69);
+            EXPECT_EQ(f.detalhe, " A porta serial " + nome +
+                                     " est\xE1 em uso por outro programa. Feche-o (ou encerre a outra execu\xE7\xE3o) "
+                                     "e tente de novo.");
+        }
+    }
+    dona.fecha();
+    plataforma::PortaSerialQt porta;
+    LigacaoPme pme(porta);
+    pme.abre(placa.caminho());
+    EXPECT_TRUE(pme.aberta());
+    fs::remove(outro_nome);
+}
+
+TEST(PmeVirtual, OModoExclusivoDeUmProgramaMortoNaoPrendeAPlaca) {
+    PlacaVirtual placa({"--periodo", "20"});
+    // What a program that set the exclusive mode leaves when it is killed: the mode stays on the
+    // terminal, which the board keeps open, and would refuse every later opening but root's.
+    const int morto = ::open(placa.caminho().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(morto, 0);
+    ASSERT_EQ(::ioctl(morto, TIOCEXCL), 0);
+    ::close(morto);
+    int exclusivo = 1;
+    for (int i = 0; i < 40 && exclusivo; ++i) {
+        QThread::msleep(25);
+        const int fd = ::open(placa.caminho().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::ioctl(fd, TIOCGEXCL, &exclusivo);
+            ::close(fd);
+        }
+    }
+    EXPECT_EQ(exclusivo, 0);
+}
+
 TEST(PortaSerialQt, PortaInexistenteFalha) {
     plataforma::PortaSerialQt porta;
     LigacaoPme pme(porta);
@@ -225,5 +384,13 @@ TEST(PortaSerialQt, PortaInexistenteFalha) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The boards of this process are published in a folder of its own, numbered from 1.
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("zelvo_pme_pty_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    fs::permissions(pasta, fs::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", pasta.c_str(), 1);
+    const int r = RUN_ALL_TESTS();
+    fs::remove_all(pasta);
+    return r;
 }
