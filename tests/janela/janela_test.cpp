@@ -121,6 +121,7 @@ private Q_SLOTS:
     void teclas_durante_atrase_chegam_depois();
     void cliques_durante_atrase_chegam_depois();
     void imagem_da_janela();
+    void apagar_escrevendo_no_fundo_nao_deixa_fantasma();
     void ativacaixa_tres_caixas();
     void ativabotao_segundo_de_tres();
     void grafico_coordenada_e_grade();
@@ -487,6 +488,33 @@ void JanelaTest::imagem_da_janela() {
         for (int y = int(s.altura_linha() * 4); y < int(s.altura_linha() * 6); ++y)
             if (imagem.pixelColor(x, y).blue() > 100 && imagem.pixelColor(x, y).red() < 100) ++azul;
     QVERIFY(azul > 50);
+}
+
+void JanelaTest::apagar_escrevendo_no_fundo_nao_deixa_fantasma() {
+    // A text written whole and the same text written as three items, at a whole and at a
+    // fractional column: the same pixels. Written again in the background colour the other way,
+    // nothing is left: each row is as clean as one never written.
+    auto janela = abre(
+        "ROTINA\nDECLARE N NUMERICO\nESCREVA \"Erros: 0 de 6\"\nESCREVA \"Erros: \", N, \" de 6\"\n"
+        "POSICIONE 3, 2.5\nESCREVA \"Erros: 0 de 6\"\nESCREVA \"Erros: \", N, \" de 6\"\nPAUSA\n"
+        "CORTEXTO BRANCO\nPOSICIONE 1, 1\nESCREVA \"Erros: \", N, \" de 6\"\nESCREVA \"Erros: 0 de 6\"\n"
+        "POSICIONE 3, 2.5\nESCREVA \"Erros: \", N, \" de 6\"\nESCREVA \"Erros: 0 de 6\"\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
+    const SuperficieExecucao& s = janela->superficie();
+    auto linha = [&](int l) {
+        const int topo = int(std::lround((l - 1) * s.altura_linha()));
+        return s.imagem_texto().copy(0, topo, int(80 * s.largura_coluna()), int(s.altura_linha()));
+    };
+    const QString pasta = qEnvironmentVariable("ZELVO_IMAGEM_FANTASMA");
+    if (!pasta.isEmpty()) QVERIFY(s.imagem_texto().save(pasta + QStringLiteral("/escrito.png")));
+    QVERIFY(linha(1) != linha(10));
+    QCOMPARE(linha(1), linha(2));
+    QCOMPARE(linha(3), linha(4));
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
+    if (!pasta.isEmpty()) QVERIFY(s.imagem_texto().save(pasta + QStringLiteral("/apagado.png")));
+    for (int l = 1; l <= 4; ++l) QVERIFY2(linha(l) == linha(10), qPrintable(QStringLiteral("linha %1").arg(l)));
 }
 
 void JanelaTest::ativacaixa_tres_caixas() {
