@@ -119,7 +119,7 @@ private Q_SLOTS:
     void erro_fecha_e_emite_relatorio();
     void fechar_no_meio_de_um_laco();
     void teclas_durante_atrase_chegam_depois();
-    void cliques_durante_atrase_chegam_depois();
+    void cliques_durante_atrase_valem_na_linha_seguinte();
     void imagem_da_janela();
     void apagar_escrevendo_no_fundo_nao_deixa_fantasma();
     void ativacaixa_tres_caixas();
@@ -439,32 +439,56 @@ void JanelaTest::teclas_durante_atrase_chegam_depois() {
     QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
 }
 
-void JanelaTest::cliques_durante_atrase_chegam_depois() {
-    // A "Parar" button stops a loop whose every pass waits in ATRASE.
+void JanelaTest::cliques_durante_atrase_valem_na_linha_seguinte() {
+    // A "Parar" button stops a loop whose every pass waits in ATRASE on the pass it was clicked in.
     auto laco = abre(
         "ROTINA\nDECLARE PARAR BOTAODECOMANDO(20,2,21,10,\"Parar\")\nDECLARE N NUMERICO\n"
-        "REPITA\nN = N + 1\nATRASE 200\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
+        "REPITA\nN = N + 1\nATRASE 300\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
     clica_inicio(*laco);
     QVERIFY(laco->interpretador()->espera() == Espera::Pausa);
     QTest::mouseClick(laco->superficie().botao(1), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(laco->interpretador()->espera() == Espera::Tecla, 3000);
-    QVERIFY(numero(*laco, "N").toInt() <= 3);
+    QCOMPARE(numero(*laco, "N"), QStringLiteral("1"));
 
-    // Keys and a click during a long ATRASE reach the RECEBA and the ATIVABOTAO after it, in
-    // the order they came.
-    auto janela = abre(
+    // The line right after the ATRASE sees the click, and the RECEBA after it leaves it set;
+    // keys typed during the pause, before or after the click, reach the RECEBA.
+    auto receba = abre(
+        "ROTINA\nDECLARE N, X NUMERICO\nDECLARE OK BOTAODECOMANDO(20,2,21,10,\"Ok\")\n"
+        "ATRASE 600\nX = OK\nRECEBA N\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*receba);
+    QVERIFY(receba->interpretador()->espera() == Espera::Pausa);
+    QTest::keyClick(receba.get(), Qt::Key_4);
+    QTest::mouseClick(receba->superficie().botao(1), Qt::LeftButton);
+    QTest::keyClick(receba.get(), Qt::Key_2);
+    QTest::keyClick(receba.get(), Qt::Key_Return);
+    QVERIFY(receba->interpretador()->espera() == Espera::Pausa);
+    QTRY_VERIFY_WITH_TIMEOUT(receba->interpretador()->espera() == Espera::Tecla, 3000);
+    QCOMPARE(numero(*receba, "X"), QStringLiteral("1"));
+    QCOMPARE(numero(*receba, "OK"), QStringLiteral("1"));
+    QCOMPARE(numero(*receba, "N"), QStringLiteral("42"));
+
+    // An ATIVABOTAO right after the pause takes the click as its own; one after another
+    // statement waits for a click of its own.
+    const char* botoes =
         "ROTINA\nDECLARE N NUMERICO\nDECLARE UM BOTAODECOMANDO(20,2,21,10,\"Um\")\n"
-        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 600\nRECEBA N\nATIVABOTAO\nPAUSA\nFIMROTINA\n");
-    clica_inicio(*janela);
-    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
-    QTest::keyClicks(janela.get(), "42");
-    QTest::keyClick(janela.get(), Qt::Key_Return);
-    QTest::mouseClick(janela->superficie().botao(2), Qt::LeftButton);
-    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
-    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 3000);
-    QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
-    QCOMPARE(numero(*janela, "UM"), QStringLiteral("0"));
-    QCOMPARE(numero(*janela, "DOIS"), QStringLiteral("1"));
+        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 600\n%1ATIVABOTAO\nPAUSA\nFIMROTINA\n";
+    auto logo = abre(QString::fromLatin1(botoes).arg(QString()).toStdString());
+    clica_inicio(*logo);
+    QTest::mouseClick(logo->superficie().botao(2), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(logo->interpretador()->espera() == Espera::Tecla, 3000);
+    QCOMPARE(numero(*logo, "UM"), QStringLiteral("0"));
+    QCOMPARE(numero(*logo, "DOIS"), QStringLiteral("1"));
+    auto depois = abre(QString::fromLatin1(botoes).arg(QStringLiteral("RECEBA N\n")).toStdString());
+    clica_inicio(*depois);
+    QTest::keyClicks(depois.get(), "7");
+    QTest::keyClick(depois.get(), Qt::Key_Return);
+    QTest::mouseClick(depois->superficie().botao(2), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(depois->interpretador()->espera() == Espera::Botao, 3000);
+    QCOMPARE(numero(*depois, "N"), QStringLiteral("7"));
+    QCOMPARE(numero(*depois, "DOIS"), QStringLiteral("0"));
+    QTest::mouseClick(depois->superficie().botao(1), Qt::LeftButton);
+    QVERIFY(depois->interpretador()->espera() == Espera::Tecla);
+    QCOMPARE(numero(*depois, "UM"), QStringLiteral("1"));
 }
 
 void JanelaTest::imagem_da_janela() {
