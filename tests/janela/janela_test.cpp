@@ -441,9 +441,10 @@ void JanelaTest::teclas_durante_atrase_chegam_depois() {
 
 void JanelaTest::cliques_durante_atrase_valem_na_linha_seguinte() {
     // A "Parar" button stops a loop whose every pass waits in ATRASE on the pass it was clicked in.
+    // (The pauses are long enough for the clicks to come in them on a busy machine.)
     auto laco = abre(
         "ROTINA\nDECLARE PARAR BOTAODECOMANDO(20,2,21,10,\"Parar\")\nDECLARE N NUMERICO\n"
-        "REPITA\nN = N + 1\nATRASE 300\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
+        "REPITA\nN = N + 1\nATRASE 1000\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
     clica_inicio(*laco);
     QVERIFY(laco->interpretador()->espera() == Espera::Pausa);
     QTest::mouseClick(laco->superficie().botao(1), Qt::LeftButton);
@@ -454,7 +455,7 @@ void JanelaTest::cliques_durante_atrase_valem_na_linha_seguinte() {
     // keys typed during the pause, before or after the click, reach the RECEBA.
     auto receba = abre(
         "ROTINA\nDECLARE N, X NUMERICO\nDECLARE OK BOTAODECOMANDO(20,2,21,10,\"Ok\")\n"
-        "ATRASE 600\nX = OK\nRECEBA N\nPAUSA\nFIMROTINA\n");
+        "ATRASE 1000\nX = OK\nRECEBA N\nPAUSA\nFIMROTINA\n");
     clica_inicio(*receba);
     QVERIFY(receba->interpretador()->espera() == Espera::Pausa);
     QTest::keyClick(receba.get(), Qt::Key_4);
@@ -471,7 +472,7 @@ void JanelaTest::cliques_durante_atrase_valem_na_linha_seguinte() {
     // statement waits for a click of its own.
     const char* botoes =
         "ROTINA\nDECLARE N NUMERICO\nDECLARE UM BOTAODECOMANDO(20,2,21,10,\"Um\")\n"
-        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 600\n%1ATIVABOTAO\nPAUSA\nFIMROTINA\n";
+        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 1000\n%1ATIVABOTAO\nPAUSA\nFIMROTINA\n";
     auto logo = abre(QString::fromLatin1(botoes).arg(QString()).toStdString());
     clica_inicio(*logo);
     QTest::mouseClick(logo->superficie().botao(2), Qt::LeftButton);
