@@ -174,6 +174,7 @@ void Interpretador::reinicia_estado() {
     e_.caso.limpa();
     e_.caso.espera_em_seja = false;
     e_.espera_caixas = e_.espera_botao = false;
+    e_.clique_entre_instrucoes = 0;
     contexto_.prepara();
     grafico_.prepara_execucao();
     objetos_tela_.remove_todos();

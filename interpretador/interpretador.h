@@ -12,7 +12,8 @@
 // window stays painted during long loops) and for the timed pauses of ATRASE and SOM. The host
 // then calls `continua`, at once or after the pause. While a run is handed back no statement runs
 // and no wait changes: keys and ticks are ignored, so a host queues the key events that arrive
-// meanwhile and delivers them after `continua` returns; a button click only sets its variable.
+// meanwhile and delivers them after `continua` returns; a button click only sets its variable, at
+// once, so the next statement sees it (and an ATIVABOTAO that is the next statement takes it).
 
 #include <atomic>
 #include <filesystem>
@@ -112,7 +113,8 @@ public:
     // one resumes the run as the hidden resume control does (retoma_objetos).
     Espera enter_na_caixa(int slot);
     // A click on command button 1..20: its variable becomes 1 and the run resumes from the wait
-    // it is in; while the run is handed back (Cedida, Pausa) only the variable is set. Ignored
+    // it is in; while the run is handed back (Cedida, Pausa) only the variable is set, and an
+    // ATIVABOTAO run as the next statement takes the click as the one it waits for. Ignored
     // for a slot without a declared button, while a RECEBA field is open, at the end panel and
     // once the run has ended.
     Espera clica_botao(int slot);
@@ -160,6 +162,10 @@ private:
         bool espera_botao = false;
         // Enter ended an FTECLA wait before its tick: that tick is still to come and ends nothing.
         bool tique_dispensado = false;
+        // The last click that came while the run was handed back (0: none), and the lines
+        // reached by then: the one statement right after may be an ATIVABOTAO that takes it.
+        int clique_entre_instrucoes = 0;
+        unsigned linhas_no_clique = 0;
     };
 
     // Runs from the wait `anterior` (a click ended it when `por_clique`) until the next wait.
@@ -244,6 +250,8 @@ private:
     void declara_objeto(const Decodificada& d);
     void ativa_caixa();
     void ativa_botao();
+    // The variable of button `slot` (a declared one) becomes 1.
+    void marca_botao(int slot);
     void comandos_arquivo(const Decodificada& d);
     void comandos_impressora(const Decodificada& d);
 

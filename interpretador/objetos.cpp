@@ -1,5 +1,6 @@
 // Screen objects: text box and button declarations, their waits and events; CORBOTAO.
 #include <algorithm>
+#include <utility>
 
 #include "expressoes/declaracoes.h"
 #include "expressoes/erros.h"
@@ -59,6 +60,14 @@ void Interpretador::ativa_botao() {
         const int variavel = contexto_.botoes[static_cast<std::size_t>(i)].variavel_botao;
         contexto_.variaveis.valores_numericas[static_cast<std::size_t>(variavel)] = Decimal{};
     }
+    // A click during the pause or stretch just before this line (no statement ran since) was
+    // meant for this wait: the run goes on as after that click.
+    const int clique = std::exchange(e_.clique_entre_instrucoes, 0);
+    if (clique != 0 && linhas_percorridas_ == e_.linhas_no_clique + 1) {
+        marca_botao(clique);
+        tela_texto_.proxima_linha();
+        return;
+    }
     e_.espera_botao = true;
     aguarda(Espera::Tique, e_.linha_atual - 1);
 }
@@ -84,18 +93,25 @@ Espera Interpretador::clica_botao(int slot) {
     case Espera::Tique:
     case Espera::Caixas:
     case Espera::Botao: break;
-    // Between two statements (ATRASE, SOM, a long stretch): a loop that tests the button's
-    // variable sees the click; the run goes on with `continua`.
+    // Between two statements (ATRASE, SOM, a long stretch): the variable is set now, so the
+    // next statement sees it; the run goes on with `continua`.
     case Espera::Cedida:
     case Espera::Pausa: retoma = false; break;
     // Going on past a RECEBA would leave its input field open with nothing stored.
     default: return espera_;
     }
     if (slot < 1 || slot > std::min(contexto_.qtd_botoes, Contexto::objetos_na_tela)) return espera_;
+    marca_botao(slot);
+    if (!grafico_.reempilha()) tela_texto_.tela().atualiza();
+    if (retoma) return executa(espera_, true);
+    e_.clique_entre_instrucoes = slot;
+    e_.linhas_no_clique = linhas_percorridas_;
+    return espera_;
+}
+
+void Interpretador::marca_botao(int slot) {
     const BotaoComando& botao = contexto_.botoes[static_cast<std::size_t>(slot)];
     contexto_.variaveis.valores_numericas[static_cast<std::size_t>(botao.variavel_botao)] = Decimal::de_inteiro(1);
-    if (!grafico_.reempilha()) tela_texto_.tela().atualiza();
-    return retoma ? executa(espera_, true) : espera_;
 }
 
 }  // namespace zelvo

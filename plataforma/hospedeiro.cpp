@@ -10,4 +10,6 @@ std::string RelatorioErro::rotulo_linha() const {
 
 std::string RelatorioErro::rotulo_erro() const { return "ERRO : " + mensagem; }
 
+std::string RelatorioErro::tres_linhas() const { return rotulo_linha() + "\n" + rotulo_erro() + "\n" + texto_linha + "\n"; }
+
 }  // namespace zelvo::plataforma

@@ -20,6 +20,8 @@ struct RelatorioErro {
 
     std::string rotulo_linha() const;  // "LINHA: " + number by the number-to-text rule
     std::string rotulo_erro() const;   // "ERRO : " + message
+    // The panel's three lines as a report prints them, each ending in "\n" (Windows-1252).
+    std::string tres_linhas() const;
 };
 
 struct Data {

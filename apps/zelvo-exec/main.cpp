@@ -190,8 +190,7 @@ void mostra(const zelvo::plataforma::TelaMemoria& tela, const HospedeiroExec& ho
     std::fwrite(texto.data(), 1, texto.size(), stdout);
     std::fflush(stdout);
     if (const auto& r = hospedeiro.relatorio()) {
-        const std::string relatorio = zelvo::plataforma::cp1252_para_utf8(
-            r->rotulo_linha() + "\n" + r->rotulo_erro() + "\n" + r->texto_linha + "\n");
+        const std::string relatorio = zelvo::plataforma::cp1252_para_utf8(r->tres_linhas());
         std::fwrite(relatorio.data(), 1, relatorio.size(), stderr);
     }
 }

@@ -24,6 +24,7 @@
 #include "plataforma/codificacao.h"
 #include "plataforma/programa.h"
 #include "plataforma/qt/pastas.h"
+#include "plataforma/qt/texto_qt.h"
 #include "plataforma/qt/traducoes.h"
 
 namespace zelvo {
@@ -62,10 +63,18 @@ void filtra_avisos(QtMsgType tipo, const QMessageLogContext&, const QString& tex
     if (tipo == QtFatalMsg) std::abort();
 }
 
-// A program the run cannot use: the box for the one who clicked, standard error for scripts.
+// What standard error has just told scripts, in a box for whoever started zelvo from a file
+// manager. A platform with no screen (offscreen, as tests run zelvo) has nobody to answer it.
+void mostra_caixa(const QString& texto) {
+    const QString plataforma = QGuiApplication::platformName();
+    if (plataforma == QStringLiteral("offscreen") || plataforma == QStringLiteral("minimal")) return;
+    QMessageBox::critical(nullptr, QStringLiteral("Zelvo"), texto);
+}
+
+// A program the run cannot use.
 int recusa_programa(const std::string& motivo) {
     std::fprintf(stderr, "zelvo: %s", motivo.c_str());
-    QMessageBox::critical(nullptr, QStringLiteral("Zelvo"), QString::fromStdString(motivo).trimmed());
+    mostra_caixa(QString::fromStdString(motivo).trimmed());
     return saida_uso;
 }
 
@@ -196,15 +205,17 @@ int main(int argc, char** argv) {
     auto* janela = new JanelaExecucao(lido.texto, std::filesystem::absolute(*programa).parent_path(),
                                       QString::fromStdString(programa->filename().string()), configuracao);
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    int status = 0;
-    QObject::connect(janela, &JanelaExecucao::erro_relatado, [&status](const plataforma::RelatorioErro& r) {
-        const std::string texto =
-            plataforma::cp1252_para_utf8(r.rotulo_linha() + "\n" + r.rotulo_erro() + "\n" + r.texto_linha + "\n");
+    std::optional<plataforma::RelatorioErro> relatorio;
+    QObject::connect(janela, &JanelaExecucao::erro_relatado, [&relatorio](const plataforma::RelatorioErro& r) {
+        relatorio = r;
+        const std::string texto = plataforma::cp1252_para_utf8(r.tres_linhas());
         std::fwrite(texto.data(), 1, texto.size(), stderr);
-        status = saida_erro;
     });
-    QObject::connect(janela, &JanelaExecucao::execucao_encerrada, &aplicacao,
-                     [&status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+    // Once the window has closed, the error panel's lines stay on screen until they are read.
+    QObject::connect(janela, &JanelaExecucao::execucao_encerrada, &aplicacao, [&relatorio] {
+        if (relatorio) mostra_caixa(plataforma::de_cp1252(relatorio->tres_linhas()).trimmed());
+        QCoreApplication::exit(relatorio ? saida_erro : 0);
+    }, Qt::QueuedConnection);
     janela->show();
     return aplicacao.exec();
 }

@@ -126,10 +126,7 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     if (passo_a_passo_) variaveis_ = new JanelaVariaveis(this);
 
     continuacao_.setSingleShot(true);
-    connect(&continuacao_, &QTimer::timeout, this, [this] {
-        ++retomadas_;
-        chama([](Interpretador& i) { return i.continua(); });
-    });
+    connect(&continuacao_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { return i.continua(); }); });
 
     timer1_.setInterval(intervalo_timer1_ms);
     connect(&timer1_, &QTimer::timeout, this, [this] { chama([](Interpretador& i) { return i.tique(); }); });
@@ -201,24 +198,27 @@ void JanelaExecucao::chama(const std::function<Espera(Interpretador&)>& entrada)
 void JanelaExecucao::enfileira(const Pendente& pendente) {
     if (!interpretador_) return;
     pendentes_.push_back(pendente);
-    pendentes_.back().retomadas = retomadas_;
     // With an entry on the stack (a message box), that entry delivers it when it returns.
     if (profundidade_ == 0) chama([](Interpretador& i) { return i.espera(); });
 }
 
 Espera JanelaExecucao::entrega_pendentes(Espera espera) {
-    // In their order: what the run cannot take yet holds back what came after it.
-    while (!pendentes_.empty() && !terminada(espera)) {
-        const Pendente pendente = pendentes_.front();
+    // A key needs a wait: between two statements (ATRASE, SOM, a long stretch) it is held, and
+    // the keys behind it too, so that they reach the waits in their order. A click is taken
+    // there at once, past held keys: its button's variable is set before the next statement
+    // runs. Only the first pass of ATIVABOTAO or ATIVACAIXA holds a click, and all behind it:
+    // its tick turns that into the wait the click ends.
+    for (auto i = pendentes_.begin(); i != pendentes_.end() && !terminada(espera);) {
         const bool entre_instrucoes = espera == Espera::Cedida || espera == Espera::Pausa;
-        // A key needs a wait. A click is also taken between two statements (its variable is
-        // set), once the run has gone on past the pause or stretch it came in: an ATIVABOTAO
-        // right after an ATRASE then takes it, instead of clearing it. Not at the first pass of
-        // ATIVABOTAO or ATIVACAIXA: the tick turns that into the wait the click ends.
-        const bool espera_o_clique = espera == Espera::Tique || (entre_instrucoes && pendente.retomadas == retomadas_);
-        if (pendente.botao == 0 ? entre_instrucoes : espera_o_clique) break;
-        pendentes_.pop_front();
+        if (i->botao != 0 && espera == Espera::Tique) break;
+        if (i->botao == 0 && entre_instrucoes) {
+            ++i;
+            continue;
+        }
+        const Pendente pendente = *i;
+        pendentes_.erase(i);
         espera = pendente.botao == 0 ? entrega(pendente.tecla) : interpretador_->clica_botao(pendente.botao);
+        i = pendentes_.begin();
     }
     return espera;
 }

@@ -105,7 +105,6 @@ private:
     struct Pendente {
         Tecla tecla;
         int botao = 0;
-        unsigned retomadas = 0;  // the run's continuations when it came
     };
 
     // Every entry into the run goes through here: the clock of the hand-backs restarts (control
@@ -113,7 +112,8 @@ private:
     // the run left (a hand-back, an error, its end) is acted on.
     void chama(const std::function<Espera(Interpretador&)>& entrada);
     void depois_da_chamada(Espera espera);
-    // Keys and clicks go through one queue, so that they reach the run in the order they came.
+    // Keys and clicks go through one queue: each reaches the run as soon as the run can take it,
+    // keys in the order they came (entrega_pendentes).
     void enfileira(const Pendente& pendente);
     Espera entrega_pendentes(Espera espera);
     Espera entrega(const Tecla& tecla);
@@ -153,7 +153,6 @@ private:
     QTimer continuacao_;
     QElapsedTimer desde_o_laco_;
     std::deque<Pendente> pendentes_;
-    unsigned retomadas_ = 0;  // continuations of handed-back runs so far
     std::optional<plataforma::RelatorioErro> relatorio_;
     int profundidade_ = 0;      // entries into the run on the stack (a message box nests them)
     bool titulo_limpo_ = false;

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStaticText>
 
 #include "interpretador/janela/area_grafica_janela.h"
 #include "plataforma/qt/texto_qt.h"
@@ -35,12 +36,11 @@ QString estilo_botao(QColor face) {
 }  // namespace
 
 SuperficieExecucao::SuperficieExecucao(const QFont& fonte, QWidget* parent) : QWidget(parent), fonte_(fonte) {
-    // Fractional metrics: text is drawn with the font's own advances, so the grid must use the
-    // same widths or a long text would end short of the column the next one starts at.
+    // Fractional metrics: the grid takes the font's own advance, so 80 columns span what 80
+    // characters of the font span.
     const QFontMetricsF metricas(fonte_);
     altura_linha_ = metricas.height();  // the text height of "AA": one line of the font
     largura_coluna_ = std::max(1.0, metricas.horizontalAdvance(QLatin1Char('a')));
-    ascendente_ = metricas.ascent();
     resize(static_cast<int>(std::ceil(metricas.horizontalAdvance(QString(81, QLatin1Char('X'))))),
            static_cast<int>(std::ceil(29 * metricas.height())));
     imagem_ = QImage(size(), QImage::Format_RGB32);
@@ -88,14 +88,30 @@ void SuperficieExecucao::escreve(double linha, double coluna, std::string_view t
                                  double desvio_twips) {
     if (texto.empty()) return;
     const QPointF canto = ponto_celula(linha, coluna);
-    // Text starts on whole pixels, so that drawing it again at the same place erases it exactly.
-    const double x = std::round(canto.x() + desvio_twips / twips_por_pixel);
+    const double x0 = canto.x() + desvio_twips / twips_por_pixel;
     const double y = std::round(canto.y());
     QPainter pintor(&imagem_);
     pintor.setFont(fonte_);
     pintor.setPen(cor_qt(cor));
-    pintor.drawText(QPointF(x, y + ascendente_), plataforma::de_cp1252(texto));
+    // Each character starts on the whole pixel nearest its own cell, not where the text's advance
+    // would put it: a character drawn in a cell looks the same whichever text it came in, so
+    // writing it again in the background colour erases it exactly.
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(texto[i]);
+        if (byte == ' ') continue;
+        pintor.drawStaticText(QPointF(std::round(x0 + static_cast<double>(i) * largura_coluna_), y), glifo(byte));
+    }
     marca_sujo();
+}
+
+const QStaticText& SuperficieExecucao::glifo(unsigned char caractere) {
+    QStaticText& glifo = glifos_[caractere];
+    if (glifo.text().isEmpty()) {
+        glifo.setTextFormat(Qt::PlainText);
+        glifo.setText(plataforma::de_cp1252(std::string_view(reinterpret_cast<const char*>(&caractere), 1)));
+        glifo.prepare(QTransform(), fonte_);
+    }
+    return glifo;
 }
 
 void SuperficieExecucao::preenche(double topo, double esquerda, double base, double direita, plataforma::Cor cor) {

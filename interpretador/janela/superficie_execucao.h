@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,13 +85,15 @@ private:
     void marca_sujo() { sujo_ = true; }
     void quadro();
     QPointF ponto_celula(double linha, double coluna) const;
+    // One character (Windows-1252) laid out once, drawn wherever it goes.
+    const QStaticText& glifo(unsigned char caractere);
     QRectF retangulo_pixels(double topo, double esquerda, double base, double direita) const;
     QRect geometria(const plataforma::RetanguloCelulas& r) const;
 
     QFont fonte_;
+    std::array<QStaticText, 256> glifos_;  // by character, laid out at their first use
     double altura_linha_ = 1;
     double largura_coluna_ = 1;
-    double ascendente_ = 0;
     QImage imagem_;
     QColor fundo_{Qt::white};
 

@@ -32,8 +32,9 @@ confere "exec dispositivo" "$naocomum" "$exec_bin" /dev/zero
 confere "exec seta" "linha 2, coluna 10: U+2192" "$exec_bin" "$pasta/seta.alg"
 confere "exec --estruturar seta" "linha 2, coluna 10: U+2192" "$exec_bin" --estruturar "$pasta/seta.alg"
 
-# zelvo --executar also shows a message box, which nobody answers here: the message must reach
-# standard error before it, and nothing may hang before that. The options come in any order.
+# zelvo --executar refuses them alike; its message box, for whoever started it from a file
+# manager, is not shown on the offscreen platform, where nobody could answer it. The options come
+# in any order.
 [ -n "$zelvo_bin" ] || { [ "$falhas" -eq 0 ] && echo "ok"; exit "$falhas"; }
 for chamada in "--executar fifo.alg" "--executar seta.alg" "--executar falta.alg" "--executar --passo falta.alg" \
     "--passo --executar falta.alg" "falta.alg --executar --passo"; do
@@ -44,20 +45,12 @@ for chamada in "--executar fifo.alg" "--executar seta.alg" "--executar falta.alg
         *) programa=$palavra; argumentos+=("$pasta/$palavra") ;;
         esac
     done
-    QT_QPA_PLATFORM=offscreen timeout 10 "$zelvo_bin" "${argumentos[@]}" < /dev/null > /dev/null 2> "$pasta/erro" &
-    pid=$!
-    for _ in $(seq 100); do
-        grep -q "programa" "$pasta/erro" && break
-        sleep 0.1
-    done
-    kill "$pid" 2> /dev/null
-    wait "$pid" 2> /dev/null
     case $programa in
     fifo.alg) esperado=$naocomum ;;
     seta.alg) esperado="U+2192" ;;
     falta.alg) esperado="Arquivo ou pasta inexistente." ;;
     esac
-    grep -qF -- "$esperado" "$pasta/erro" || falha "zelvo $chamada: sem '$esperado' em: $(cat "$pasta/erro")"
+    QT_QPA_PLATFORM=offscreen confere "zelvo $chamada" "$esperado" "$zelvo_bin" "${argumentos[@]}"
 done
 
 [ "$falhas" -eq 0 ] && echo "ok"

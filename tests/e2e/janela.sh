@@ -2,7 +2,9 @@
 # End to end: `zelvo --executar` on a virtual X server, driven by real input events (xdotool).
 # The title bar goes blank when the run starts; a click on a "Parar" button while the loop waits
 # in ATRASE stops it; after a click elsewhere in the window, Enter still ends the run at the end
-# panel (exit status 0).
+# panel (exit status 0). Then a click during a long ATRASE is seen by the line right after it,
+# and the error that line reports shows in a message box once the window has closed (exit
+# status 1 after the box, the report on standard error before it).
 # Usage: janela.sh ZELVO PASTA_DE_TRABALHO
 set -euo pipefail
 
@@ -57,4 +59,36 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || falha "status de saída $status"
-echo "ok: título vazio, clique durante o ATRASE parou o laço, Enter fechou o painel de fim"
+
+# The line after the ATRASE names an undeclared variable only when it sees the click: its error
+# report is the sign that the click counted there.
+printf '%s\r\n' 'ROTINA' 'DECLARE OK BOTAODECOMANDO(3,1,12,40,"Ok")' 'ATRASE 5000' 'SE OK = 1 ENTAO' \
+    '   ESCREVA CLIQUE_VISTO' 'FIMSE' 'FIMROTINA' > "$trabalho/clique.alg"
+"$zelvo" --executar "$trabalho/clique.alg" >"$saida" 2>"$trabalho/clique.erro" &
+pid=$!
+execucao=$(timeout "$espera" xdotool search --sync --onlyvisible --name '^clique\.alg$' 2>/dev/null | head -n1) || true
+[ -n "$execucao" ] || falha "a janela de execução de clique.alg não apareceu"
+xdotool mousemove --window "$execucao" 120 26 click 1
+fim=$((SECONDS + espera))
+until [ -z "$(xdotool getwindowname "$execucao" 2>/dev/null | tr -d ' ')" ]; do
+    [ $SECONDS -lt $fim ] || falha "clique.alg não começou"
+    sleep 0.1
+done
+xdotool mousemove --window "$execucao" 150 100 click 1
+caixa=$(timeout "$espera" xdotool search --sync --onlyvisible --name '^Zelvo$' 2>/dev/null | head -n1) || true
+[ -n "$caixa" ] || falha "nenhuma caixa de erro: o clique durante o ATRASE não chegou à linha seguinte"
+foto 4-caixa-erro
+grep -q '^ERRO : Variável não declarada: CLIQUE_VISTO$' "$trabalho/clique.erro" ||
+    falha "o relatório não estava na saída de erro antes da caixa: $(cat "$trabalho/clique.erro")"
+kill -0 "$pid" 2>/dev/null || falha "o zelvo terminou sem esperar pela caixa"
+xdotool windowfocus --sync "$caixa" key Return
+fim=$((SECONDS + espera))
+while kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -lt $fim ] || falha "Enter não fechou a caixa de erro"
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 1 ] || falha "status de saída $status depois do erro, esperado 1"
+echo "ok: título vazio, clique durante o ATRASE parou o laço e chegou à linha seguinte, Enter fechou o painel de fim e a caixa de erro"

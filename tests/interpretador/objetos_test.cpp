@@ -119,6 +119,27 @@ TEST(Objetos, CliqueEntreDuasInstrucoesSoMarcaAVariavel) {
     EXPECT_EQ(x.linha(1), "1");
 }
 
+TEST(Objetos, AtivaBotaoLogoAposAPausaTomaOCliqueDela) {
+    // Right after the pause the click ends ATIVABOTAO (text one row down, as after a click in
+    // the wait); after another statement it was spent there, and ATIVABOTAO waits for its own.
+    struct Caso {
+        const char* entre;
+        Espera depois;
+        const char* tela;
+    };
+    const Caso casos[] = {{"", Espera::PainelFim, "\n01\n"}, {"ESCREVA A, B\r\n", Espera::Tique, "01\n"}};
+    for (const Caso& caso : casos) {
+        Execucao x(std::string("ROTINA\r\nDECLARE A BOTAODECOMANDO(20,10,21,20,\"Um\")\r\n"
+                               "DECLARE B BOTAODECOMANDO(20,30,21,40,\"Dois\")\r\nATRASE 200\r\n") +
+                   caso.entre + "ATIVABOTAO\r\nESCREVA A, B\r\nFIMROTINA");
+        SCOPED_TRACE(caso.entre);
+        ASSERT_EQ(x.interpretador.espera(), Espera::Pausa);
+        EXPECT_EQ(x.interpretador.clica_botao(2), Espera::Pausa);
+        EXPECT_EQ(x.interpretador.continua(), caso.depois);
+        EXPECT_EQ(x.superficies.tela.texto_utf8(), caso.tela);
+    }
+}
+
 TEST(Objetos, CorBotaoPintaOUltimoBotaoDoNome) {
     Execucao x(
         "ROTINA\r\n"

@@ -119,8 +119,9 @@ private Q_SLOTS:
     void erro_fecha_e_emite_relatorio();
     void fechar_no_meio_de_um_laco();
     void teclas_durante_atrase_chegam_depois();
-    void cliques_durante_atrase_chegam_depois();
+    void cliques_durante_atrase_valem_na_linha_seguinte();
     void imagem_da_janela();
+    void apagar_escrevendo_no_fundo_nao_deixa_fantasma();
     void ativacaixa_tres_caixas();
     void ativabotao_segundo_de_tres();
     void grafico_coordenada_e_grade();
@@ -438,32 +439,57 @@ void JanelaTest::teclas_durante_atrase_chegam_depois() {
     QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
 }
 
-void JanelaTest::cliques_durante_atrase_chegam_depois() {
-    // A "Parar" button stops a loop whose every pass waits in ATRASE.
+void JanelaTest::cliques_durante_atrase_valem_na_linha_seguinte() {
+    // A "Parar" button stops a loop whose every pass waits in ATRASE on the pass it was clicked in.
+    // (The pauses are long enough for the clicks to come in them on a busy machine.)
     auto laco = abre(
         "ROTINA\nDECLARE PARAR BOTAODECOMANDO(20,2,21,10,\"Parar\")\nDECLARE N NUMERICO\n"
-        "REPITA\nN = N + 1\nATRASE 200\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
+        "REPITA\nN = N + 1\nATRASE 1000\nATEQUE PARAR = 1\nPAUSA\nFIMROTINA\n");
     clica_inicio(*laco);
     QVERIFY(laco->interpretador()->espera() == Espera::Pausa);
     QTest::mouseClick(laco->superficie().botao(1), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(laco->interpretador()->espera() == Espera::Tecla, 3000);
-    QVERIFY(numero(*laco, "N").toInt() <= 3);
+    QCOMPARE(numero(*laco, "N"), QStringLiteral("1"));
 
-    // Keys and a click during a long ATRASE reach the RECEBA and the ATIVABOTAO after it, in
-    // the order they came.
-    auto janela = abre(
+    // The line right after the ATRASE sees the click, and the RECEBA after it leaves it set;
+    // keys typed during the pause, before or after the click, reach the RECEBA.
+    auto receba = abre(
+        "ROTINA\nDECLARE N, X NUMERICO\nDECLARE OK BOTAODECOMANDO(20,2,21,10,\"Ok\")\n"
+        "ATRASE 1000\nX = OK\nRECEBA N\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*receba);
+    QVERIFY(receba->interpretador()->espera() == Espera::Pausa);
+    QTest::keyClick(receba.get(), Qt::Key_4);
+    QTest::mouseClick(receba->superficie().botao(1), Qt::LeftButton);
+    QTest::keyClick(receba.get(), Qt::Key_2);
+    QTest::keyClick(receba.get(), Qt::Key_Return);
+    QVERIFY(receba->interpretador()->espera() == Espera::Pausa);
+    QTRY_VERIFY_WITH_TIMEOUT(receba->interpretador()->espera() == Espera::Tecla, 3000);
+    QCOMPARE(numero(*receba, "X"), QStringLiteral("1"));
+    QCOMPARE(numero(*receba, "OK"), QStringLiteral("1"));
+    QCOMPARE(numero(*receba, "N"), QStringLiteral("42"));
+
+    // An ATIVABOTAO right after the pause takes the click as its own; one after another
+    // statement waits for a click of its own.
+    const char* botoes =
         "ROTINA\nDECLARE N NUMERICO\nDECLARE UM BOTAODECOMANDO(20,2,21,10,\"Um\")\n"
-        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 600\nRECEBA N\nATIVABOTAO\nPAUSA\nFIMROTINA\n");
-    clica_inicio(*janela);
-    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
-    QTest::keyClicks(janela.get(), "42");
-    QTest::keyClick(janela.get(), Qt::Key_Return);
-    QTest::mouseClick(janela->superficie().botao(2), Qt::LeftButton);
-    QVERIFY(janela->interpretador()->espera() == Espera::Pausa);
-    QTRY_VERIFY_WITH_TIMEOUT(janela->interpretador()->espera() == Espera::Tecla, 3000);
-    QCOMPARE(numero(*janela, "N"), QStringLiteral("42"));
-    QCOMPARE(numero(*janela, "UM"), QStringLiteral("0"));
-    QCOMPARE(numero(*janela, "DOIS"), QStringLiteral("1"));
+        "DECLARE DOIS BOTAODECOMANDO(20,12,21,20,\"Dois\")\nATRASE 1000\n%1ATIVABOTAO\nPAUSA\nFIMROTINA\n";
+    auto logo = abre(QString::fromLatin1(botoes).arg(QString()).toStdString());
+    clica_inicio(*logo);
+    QTest::mouseClick(logo->superficie().botao(2), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(logo->interpretador()->espera() == Espera::Tecla, 3000);
+    QCOMPARE(numero(*logo, "UM"), QStringLiteral("0"));
+    QCOMPARE(numero(*logo, "DOIS"), QStringLiteral("1"));
+    auto depois = abre(QString::fromLatin1(botoes).arg(QStringLiteral("RECEBA N\n")).toStdString());
+    clica_inicio(*depois);
+    QTest::keyClicks(depois.get(), "7");
+    QTest::keyClick(depois.get(), Qt::Key_Return);
+    QTest::mouseClick(depois->superficie().botao(2), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(depois->interpretador()->espera() == Espera::Botao, 3000);
+    QCOMPARE(numero(*depois, "N"), QStringLiteral("7"));
+    QCOMPARE(numero(*depois, "DOIS"), QStringLiteral("0"));
+    QTest::mouseClick(depois->superficie().botao(1), Qt::LeftButton);
+    QVERIFY(depois->interpretador()->espera() == Espera::Tecla);
+    QCOMPARE(numero(*depois, "UM"), QStringLiteral("1"));
 }
 
 void JanelaTest::imagem_da_janela() {
@@ -487,6 +513,33 @@ void JanelaTest::imagem_da_janela() {
         for (int y = int(s.altura_linha() * 4); y < int(s.altura_linha() * 6); ++y)
             if (imagem.pixelColor(x, y).blue() > 100 && imagem.pixelColor(x, y).red() < 100) ++azul;
     QVERIFY(azul > 50);
+}
+
+void JanelaTest::apagar_escrevendo_no_fundo_nao_deixa_fantasma() {
+    // A text written whole and the same text written as three items, at a whole and at a
+    // fractional column: the same pixels. Written again in the background colour the other way,
+    // nothing is left: each row is as clean as one never written.
+    auto janela = abre(
+        "ROTINA\nDECLARE N NUMERICO\nESCREVA \"Erros: 0 de 6\"\nESCREVA \"Erros: \", N, \" de 6\"\n"
+        "POSICIONE 3, 2.5\nESCREVA \"Erros: 0 de 6\"\nESCREVA \"Erros: \", N, \" de 6\"\nPAUSA\n"
+        "CORTEXTO BRANCO\nPOSICIONE 1, 1\nESCREVA \"Erros: \", N, \" de 6\"\nESCREVA \"Erros: 0 de 6\"\n"
+        "POSICIONE 3, 2.5\nESCREVA \"Erros: \", N, \" de 6\"\nESCREVA \"Erros: 0 de 6\"\nPAUSA\nFIMROTINA\n");
+    clica_inicio(*janela);
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
+    const SuperficieExecucao& s = janela->superficie();
+    auto linha = [&](int l) {
+        const int topo = int(std::lround((l - 1) * s.altura_linha()));
+        return s.imagem_texto().copy(0, topo, int(80 * s.largura_coluna()), int(s.altura_linha()));
+    };
+    const QString pasta = qEnvironmentVariable("ZELVO_IMAGEM_FANTASMA");
+    if (!pasta.isEmpty()) QVERIFY(s.imagem_texto().save(pasta + QStringLiteral("/escrito.png")));
+    QVERIFY(linha(1) != linha(10));
+    QCOMPARE(linha(1), linha(2));
+    QCOMPARE(linha(3), linha(4));
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    QVERIFY(janela->interpretador()->espera() == Espera::Tecla);
+    if (!pasta.isEmpty()) QVERIFY(s.imagem_texto().save(pasta + QStringLiteral("/apagado.png")));
+    for (int l = 1; l <= 4; ++l) QVERIFY2(linha(l) == linha(10), qPrintable(QStringLiteral("linha %1").arg(l)));
 }
 
 void JanelaTest::ativacaixa_tres_caixas() {

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void pontos_eixos_e_circulo();
     void grade_na_frente();
     void caixas_e_botoes();
+    void apagar_escrevendo_no_fundo_nao_deixa_fantasma();
 
 private:
     // Runs zelvo-exec --png on the program with the given keys; the picture, or a null image.
@@ -120,6 +121,24 @@ void PngTest::caixas_e_botoes() {
     const QPoint borda(int(std::lround(9 * m.horizontalAdvance(QLatin1Char('a')))), int(std::lround(4.5 * m.height())));
     QCOMPARE(imagem.pixelColor(borda), QColor(Qt::black));
     imagem.save(qEnvironmentVariable("ZELVO_IMAGEM_TESTE", pasta_.filePath(QStringLiteral("objetos.png"))));
+}
+
+void PngTest::apagar_escrevendo_no_fundo_nao_deixa_fantasma() {
+    // Row 1: written whole, erased as three items in the background colour; rows 3 and 4: the
+    // same text whole and as three items. The picture is painted as the window paints.
+    const QImage imagem = roda(
+        "ROTINA\r\nDECLARE N NUMERICO\r\nESCREVA \"Erros: 0 de 6\"\r\nPOSICIONE 1, 1\r\nCORTEXTO BRANCO\r\n"
+        "ESCREVA \"Erros: \", N, \" de 6\"\r\nCORTEXTO PRETO\r\nPOSICIONE 3, 1\r\nESCREVA \"Erros: 0 de 6\"\r\n"
+        "ESCREVA \"Erros: \", N, \" de 6\"\r\nFIMROTINA\r\n");
+    QVERIFY(!imagem.isNull());
+    const QFontMetricsF m(plataforma::fonte_execucao(plataforma::familia_execucao(), 14));
+    auto linha = [&](int l) {
+        return imagem.copy(0, int(std::lround((l - 1) * m.height())), int(80 * m.horizontalAdvance(QLatin1Char('a'))),
+                           int(m.height()));
+    };
+    QCOMPARE(linha(1), linha(10));
+    QVERIFY(linha(3) != linha(10));
+    QCOMPARE(linha(3), linha(4));
 }
 
 }  // namespace zelvo
