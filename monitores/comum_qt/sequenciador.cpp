@@ -5,6 +5,9 @@ namespace zelvo::monitores {
 
 Sequenciador::Sequenciador(QObject* pai) : QObject(pai) {
     relogio_.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; a board's pause (a servo's 100 ms) must not be
+    // shorter than asked.
+    relogio_.setTimerType(Qt::PreciseTimer);
     connect(&relogio_, &QTimer::timeout, this, [this] { anda(); });
 }
 
