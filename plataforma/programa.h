@@ -35,9 +35,15 @@ ProgramaLido le_programa(const std::filesystem::path& caminho);
 // The decoding half of le_programa, for bytes already in memory.
 ProgramaLido decodifica_programa(std::string_view bytes);
 
-// The characters as the student reads them: one line each, "linha 3, coluna 10: U+2192 (→)"
-// (invisible ones without the glyph), at most `maximo` lines and a count of the rest. UTF-8.
-std::string lista_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo = 12);
+// What a student reads about the characters a program cannot hold, one sentence a character,
+// at most `maximo` of them and a count of the rest (UTF-8):
+//   O caractere ≥ na linha 2, coluna 12 não pode ser usado; troque-o por >= (código U+2265).
+// A blank or an invisible character is described, not shown.
+std::string aviso_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo = 12);
+
+// The usual characters a student meant by `codigo` (">=" for ≥), or empty when there is no
+// obvious one.
+std::string_view troca_sugerida(char32_t codigo);
 
 // Why a run cannot use the program (UTF-8, several lines), or empty when it can: the file could
 // not be read, or it holds characters that the interpreter's Windows-1252 text cannot keep.

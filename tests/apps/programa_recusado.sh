@@ -29,8 +29,8 @@ naocomum="Não é um arquivo comum"
 confere "exec fifo" "$naocomum" "$exec_bin" "$pasta/fifo.alg"
 confere "exec --estruturar fifo" "$naocomum" "$exec_bin" --estruturar "$pasta/fifo.alg"
 confere "exec dispositivo" "$naocomum" "$exec_bin" /dev/zero
-confere "exec seta" "linha 2, coluna 10: U+2192" "$exec_bin" "$pasta/seta.alg"
-confere "exec --estruturar seta" "linha 2, coluna 10: U+2192" "$exec_bin" --estruturar "$pasta/seta.alg"
+confere "exec seta" "na linha 2, coluna 10 não pode ser usado (código U+2192)" "$exec_bin" "$pasta/seta.alg"
+confere "exec --estruturar seta" "na linha 2, coluna 10 não pode ser usado (código U+2192)" "$exec_bin" --estruturar "$pasta/seta.alg"
 
 # zelvo --executar also shows a message box, which nobody answers here: the message must reach
 # standard error before it, and nothing may hang before that. The options come in any order.
