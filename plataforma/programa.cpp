@@ -89,28 +89,8 @@ std::string utf8_de(char32_t c) {
     return s;
 }
 
-}  // namespace
-
-ProgramaLido decodifica_programa(std::string_view bytes) {
-    ProgramaLido lido;
-    lido.lido = true;
-    const bool com_marca = bytes.substr(0, marca_utf8.size()) == marca_utf8;
-    if (com_marca) bytes.remove_prefix(marca_utf8.size());
-    if (com_marca || parece_utf8(bytes)) de_utf8(com_crlf(bytes), lido);
-    else lido.texto = com_crlf(bytes);
-    return lido;
-}
-
-ProgramaLido le_programa(const std::filesystem::path& caminho) {
-    ConteudoArquivo arquivo = le_arquivo(caminho);
-    if (!arquivo.lido) {
-        ProgramaLido falha;
-        falha.erro = std::move(arquivo.erro);
-        return falha;
-    }
-    return decodifica_programa(arquivo.bytes);
-}
-
+// The usual characters a student meant by `codigo` (">=" for ≥), or empty when there is no
+// obvious one.
 std::string_view troca_sugerida(char32_t codigo) {
     switch (codigo) {
     case U'\u2265':  // ≥
@@ -135,6 +115,28 @@ std::string_view troca_sugerida(char32_t codigo) {
     }
 }
 
+}  // namespace
+
+ProgramaLido decodifica_programa(std::string_view bytes) {
+    ProgramaLido lido;
+    lido.lido = true;
+    const bool com_marca = bytes.substr(0, marca_utf8.size()) == marca_utf8;
+    if (com_marca) bytes.remove_prefix(marca_utf8.size());
+    if (com_marca || parece_utf8(bytes)) de_utf8(com_crlf(bytes), lido);
+    else lido.texto = com_crlf(bytes);
+    return lido;
+}
+
+ProgramaLido le_programa(const std::filesystem::path& caminho) {
+    ConteudoArquivo arquivo = le_arquivo(caminho);
+    if (!arquivo.lido) {
+        ProgramaLido falha;
+        falha.erro = std::move(arquivo.erro);
+        return falha;
+    }
+    return decodifica_programa(arquivo.bytes);
+}
+
 std::string aviso_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo) {
     std::string aviso;
     for (std::size_t k = 0; k < caracteres.size() && k < maximo; ++k) {
@@ -157,8 +159,10 @@ std::string aviso_sem_byte(const std::vector<CaractereSemByte>& caracteres, std:
         std::snprintf(codigo, sizeof codigo, " (código U+%04X).\n", static_cast<unsigned>(c.codigo));
         aviso += codigo;
     }
-    if (caracteres.size() > maximo)
-        aviso += "E mais " + std::to_string(caracteres.size() - maximo) + " caracteres que não podem ser usados.\n";
+    if (const std::size_t resto = caracteres.size() > maximo ? caracteres.size() - maximo : 0; resto == 1)
+        aviso += "E mais 1 caractere que não pode ser usado.\n";
+    else if (resto > 1)
+        aviso += "E mais " + std::to_string(resto) + " caracteres que não podem ser usados.\n";
     return aviso;
 }
 

@@ -134,6 +134,9 @@ TEST(AvisoSemByte, TrocaSugeridaOuSoOAviso) {
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(aviso_sem_byte({{2, 12, caso.codigo}}), caso.aviso) << static_cast<unsigned>(caso.codigo);
+    EXPECT_EQ(aviso_sem_byte({{1, 1, U'\u2265'}, {1, 2, U'\u2264'}}, 1),
+              "O caractere \u2265 na linha 1, coluna 1 não pode ser usado; troque-o por >= (código U+2265).\n"
+              "E mais 1 caractere que não pode ser usado.\n");
 }
 
 }  // namespace
