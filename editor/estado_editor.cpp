@@ -3,11 +3,14 @@
 
 namespace zelvo::editor {
 
-EstadoEditor::EstadoEditor(LinhaDeComando linha)
+EstadoEditor::EstadoEditor(LinhaDeComando linha, std::string_view pasta_dados)
     : unidade_(std::move(linha.unidade)),
       pasta_(std::move(linha.pasta)),
       nome_arquivo_(std::move(linha.nome_arquivo)),
-      arquivo_na_linha_de_comando_(linha.arquivo_na_linha_de_comando) {}
+      pasta_dados_(pasta_dados),
+      arquivo_na_linha_de_comando_(linha.arquivo_na_linha_de_comando) {
+    if (pasta_dados_.empty() || pasta_dados_.back() != '/') pasta_dados_.push_back('/');
+}
 
 void EstadoEditor::novo() {
     nome_arquivo_ = std::string(sem_nome);
@@ -37,7 +40,12 @@ void EstadoEditor::tecla_solta(int codigo, bool texto_mudou) {
     if (texto_mudou) arquivo_salvo_ = false;
 }
 
-std::string EstadoEditor::caminho() const { return completo_ ? nome_arquivo_ : unidade_ + pasta_ + nome_arquivo_; }
+std::string EstadoEditor::caminho() const {
+    if (completo_) return nome_arquivo_;
+    if (arquivo_na_linha_de_comando_) return unidade_ + pasta_ + nome_arquivo_;
+    // A new program is the student's: an installed examples folder cannot take it.
+    return pasta_dados_ + nome_arquivo_;
+}
 
 std::string EstadoEditor::titulo() const { return "Zelvo (" + caminho() + ")"; }
 

@@ -10,8 +10,9 @@ namespace zelvo::editor {
 
 class EstadoEditor {
 public:
-    // Start-up: the command line's fields (the file itself is loaded by the window).
-    explicit EstadoEditor(LinhaDeComando linha);
+    // Start-up: the command line's fields (the file itself is loaded by the window), and the
+    // student's data folder, where a new program is saved and finds its data files.
+    EstadoEditor(LinhaDeComando linha, std::string_view pasta_dados);
 
     // Novo: an empty text named "SemNome.ALG".
     void novo();
@@ -29,11 +30,12 @@ public:
 
     // "Zelvo (" + the program's file + ")".
     std::string titulo() const;
-    // The file the program was read from or is saved to; at start and after Novo, the name in
-    // the folder the dialogs start in.
+    // The file the program was read from or is saved to; for a new program (at start without a
+    // file, and after Novo), its name in the student's data folder.
     std::string caminho() const;
 
     const std::string& nome_arquivo() const { return nome_arquivo_; }
+    // Where Abrir starts: the examples at start, else the folder of the command line's file.
     const std::string& pasta() const { return pasta_; }
     bool arquivo_salvo() const { return arquivo_salvo_; }
     bool execucao_encerrada() const { return execucao_encerrada_; }
@@ -43,6 +45,7 @@ private:
     std::string unidade_;
     std::string pasta_;
     std::string nome_arquivo_;
+    std::string pasta_dados_;  // with a trailing "/"
     bool completo_ = false;  // nome_arquivo_ holds a full path
     bool arquivo_na_linha_de_comando_ = false;
     bool arquivo_salvo_ = true;

@@ -55,13 +55,18 @@ void de_utf8(std::string_view texto, ProgramaLido& lido) {
     }
 }
 
-// Characters that print as nothing (or as a blank): the list names them by code alone.
+// Characters that print as nothing (or as a blank): the message describes them instead.
 bool invisivel(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x061C || c == 0x115F ||
            c == 0x1160 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
            (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
            c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF) ||
            (c >= 0xD800 && c <= 0xDFFF);
+}
+
+// The blanks of other widths, which a plain blank replaces.
+bool espaco_especial(char32_t c) {
+    return (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::string utf8_de(char32_t c) {
@@ -82,6 +87,32 @@ std::string utf8_de(char32_t c) {
         s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
     return s;
+}
+
+// The usual characters a student meant by `codigo` (">=" for ≥), or empty when there is no
+// obvious one.
+std::string_view troca_sugerida(char32_t codigo) {
+    switch (codigo) {
+    case U'\u2265':  // ≥
+    case U'\u2A7E': return ">=";
+    case U'\u2264':  // ≤
+    case U'\u2A7D': return "<=";
+    case U'\u2260': return "<>";  // ≠
+    case U'\u2212':  // the minus sign and the dashes Windows-1252 lacks
+    case U'\u2010':
+    case U'\u2011':
+    case U'\u2012':
+    case U'\u2015': return "-";
+    case U'\u2032':  // ′ and the high reversed single quote
+    case U'\u201B': return "'";
+    case U'\u2033':  // ″ and the high reversed double quote
+    case U'\u201F': return "\"";
+    case U'\u2217':  // ∗
+    case U'\u22C5': return "*";  // ⋅
+    case U'\u2215':  // ∕ and ⁄
+    case U'\u2044': return "/";
+    default: return {};
+    }
 }
 
 }  // namespace
@@ -106,25 +137,40 @@ ProgramaLido le_programa(const std::filesystem::path& caminho) {
     return decodifica_programa(arquivo.bytes);
 }
 
-std::string lista_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo) {
-    std::string lista;
+std::string aviso_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo) {
+    std::string aviso;
     for (std::size_t k = 0; k < caracteres.size() && k < maximo; ++k) {
         const CaractereSemByte& c = caracteres[k];
-        char codigo[16];
-        std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(c.codigo));
-        lista += "linha " + std::to_string(c.linha) + ", coluna " + std::to_string(c.coluna) + ": " + codigo;
-        if (!invisivel(c.codigo) && c.codigo != 0xFFFD) lista += " (" + utf8_de(c.codigo) + ")";
-        lista += "\n";
+        const std::string onde = " na linha " + std::to_string(c.linha) + ", coluna " + std::to_string(c.coluna) +
+                                 " não pode ser usado";
+        if (espaco_especial(c.codigo)) {
+            aviso += "Um espaço especial" + onde + "; troque-o por um espaço comum";
+        } else if (c.codigo == 0xFFFD) {
+            // What a damaged UTF-8 file decodes to: there is no character to show.
+            aviso += "Um caractere ilegível" + onde + "; apague-o ou escreva-o de novo";
+        } else if (invisivel(c.codigo)) {
+            aviso += "Um caractere invisível" + onde + "; apague-o";
+        } else {
+            aviso += "O caractere " + utf8_de(c.codigo) + onde;
+            if (const std::string_view troca = troca_sugerida(c.codigo); !troca.empty())
+                aviso += "; troque-o por " + std::string(troca);
+        }
+        char codigo[24];
+        std::snprintf(codigo, sizeof codigo, " (código U+%04X).\n", static_cast<unsigned>(c.codigo));
+        aviso += codigo;
     }
-    if (caracteres.size() > maximo) lista += "e mais " + std::to_string(caracteres.size() - maximo) + "\n";
-    return lista;
+    if (const std::size_t resto = caracteres.size() > maximo ? caracteres.size() - maximo : 0; resto == 1)
+        aviso += "E mais 1 caractere que não pode ser usado.\n";
+    else if (resto > 1)
+        aviso += "E mais " + std::to_string(resto) + " caracteres que não podem ser usados.\n";
+    return aviso;
 }
 
 std::string recusa_execucao(const ProgramaLido& programa, const std::string& nome) {
     if (!programa.lido) return "Não foi possível ler o programa " + nome + ":\n" + programa.erro + "\n";
     if (programa.sem_byte.empty()) return {};
-    return "O programa " + nome + " tem caracteres que o Windows-1252 não representa:\n" +
-           lista_sem_byte(programa.sem_byte) + "Troque-os no editor do Zelvo antes de usar o programa.\n";
+    return "O programa " + nome + " tem caracteres que não podem ser usados:\n" + aviso_sem_byte(programa.sem_byte) +
+           "Troque-os no editor do Zelvo antes de usar o programa.\n";
 }
 
 std::string descricao_erro_sistema(int codigo) {

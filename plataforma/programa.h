@@ -35,9 +35,12 @@ ProgramaLido le_programa(const std::filesystem::path& caminho);
 // The decoding half of le_programa, for bytes already in memory.
 ProgramaLido decodifica_programa(std::string_view bytes);
 
-// The characters as the student reads them: one line each, "linha 3, coluna 10: U+2192 (→)"
-// (invisible ones without the glyph), at most `maximo` lines and a count of the rest. UTF-8.
-std::string lista_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo = 12);
+// What a student reads about the characters a program cannot hold, one sentence a character,
+// at most `maximo` of them and a count of the rest (UTF-8):
+//   O caractere ≥ na linha 2, coluna 12 não pode ser usado; troque-o por >= (código U+2265).
+// A blank or an invisible character is described, not shown; where the usual characters the
+// student meant are obvious (">=" for ≥), the sentence says to type them instead.
+std::string aviso_sem_byte(const std::vector<CaractereSemByte>& caracteres, std::size_t maximo = 12);
 
 // Why a run cannot use the program (UTF-8, several lines), or empty when it can: the file could
 // not be read, or it holds characters that the interpreter's Windows-1252 text cannot keep.

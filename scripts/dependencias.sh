@@ -3,7 +3,7 @@
 set -euo pipefail
 pacotes=(g++ cmake make pkg-config libgtest-dev libhidapi-dev
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
-  xvfb xdotool time poppler-utils imagemagick desktop-file-utils shared-mime-info dpkg-dev file)
+  xvfb xdotool openbox time poppler-utils imagemagick desktop-file-utils shared-mime-info dpkg-dev file)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltam+=("$p")

@@ -2,7 +2,10 @@
 #include "editor/janela/dialogos_qt.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace zelvo::editor {
@@ -11,6 +14,30 @@ namespace {
 
 // Linux file names are case-sensitive: offer both spellings of the extension.
 const QString filtro = QStringLiteral("Algoritmos (*.ALG *.alg *.Alg)");
+
+// Qt's list of files writes sizes and dates in the system's locale, whatever the application's
+// is: those two columns in the application's (Portuguese) locale.
+class ListaArquivos : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int papel) const override {
+        const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (papel == Qt::DisplayRole && arquivos) {
+            const QModelIndex origem = mapToSource(indice);
+            if (indice.column() == 1 && !arquivos->isDir(origem))
+                return QLocale().formattedDataSize(arquivos->size(origem));
+            if (indice.column() == 3) return QLocale().toString(arquivos->lastModified(origem), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(indice, papel);
+    }
+};
+
+// Qt's own dialog (a system's dialog speaks the system's language), with that list.
+void em_portugues(QFileDialog& dialogo) {
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setProxyModel(new ListaArquivos(&dialogo));
+}
 
 }  // namespace
 
@@ -23,6 +50,7 @@ QString DialogosQt::arquivo_para_abrir(QWidget* pai, const QString& pasta) {
     QFileDialog dialogo(pai, QStringLiteral("Abrir arquivos *.ALG"), pasta, filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    em_portugues(dialogo);
     return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 }
 
@@ -32,6 +60,7 @@ QString DialogosQt::arquivo_para_salvar(QWidget* pai, const QString& pasta, cons
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setDefaultSuffix(QStringLiteral("alg"));
     dialogo.selectFile(nome);
+    em_portugues(dialogo);
     return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 }
 

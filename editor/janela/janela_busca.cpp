@@ -2,6 +2,7 @@
 #include "editor/janela/janela_busca.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,7 @@ JanelaBusca::JanelaBusca(const QString& nome, const QString& titulo, AreaTexto* 
     grade_->addWidget(cmdok_, 1, 1);
     txtloca_->setMinimumWidth(260);
 
+    cmdok_->installEventFilter(this);
     connect(cmdok_, &QPushButton::clicked, this, &JanelaBusca::localiza);
     connect(txtloca_, &QLineEdit::returnPressed, this, [this] {
         localiza();
@@ -66,6 +68,20 @@ void JanelaBusca::showEvent(QShowEvent* evento) {
         carrega();
     }
     QDialog::showEvent(evento);
+}
+
+bool JanelaBusca::eventFilter(QObject* objeto, QEvent* evento) {
+    // Enter in the search text presses cmdok and leaves the focus there: Enter on cmdok presses
+    // it again, for the next match. It is no default button, or Enter in the search text would
+    // press it a second time.
+    if (objeto == cmdok_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            cmdok_->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void JanelaBusca::reject() {

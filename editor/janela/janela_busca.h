@@ -44,6 +44,7 @@ protected:
     virtual void descarrega() = 0;
 
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     AreaTexto* texto_;
     std::size_t& inicio_busca_;

@@ -82,7 +82,7 @@ QColor JanelaEditor::cor(Cor c) {
 JanelaEditor::JanelaEditor(const QString& caminho_da_linha_de_comando, std::unique_ptr<Dialogos> dialogos,
                            QWidget* parent)
     : QMainWindow(parent),
-      estado_(linha_de_comando(caminho_da_linha_de_comando)),
+      estado_(linha_de_comando(caminho_da_linha_de_comando), plataforma::pasta_usuario().toStdString()),
       dialogos_(dialogos ? std::move(dialogos) : std::make_unique<DialogosQt>()) {
     setObjectName(QStringLiteral("frmeditor"));
     escolhe_fontes();
@@ -135,15 +135,8 @@ JanelaEditor::JanelaEditor(const QString& caminho_da_linha_de_comando, std::uniq
     connect(area_, &QPlainTextEdit::updateRequest, this, &JanelaEditor::colore_visiveis);
     connect(area_, &AreaTexto::mouse_solto, this, &JanelaEditor::mouse_solto);
 
-    if (estado_.arquivo_na_linha_de_comando()) {
-        const QString caminho = QString::fromStdString(estado_.caminho());
-        if (carrega(caminho)) {
-            estado_.aberto(caminho.toStdString());
-        } else {
-            // Never an empty text under the name of a file that was not read.
-            estado_.novo();
-        }
-    }
+    // Never an empty text under the name of a file that was not read.
+    if (estado_.arquivo_na_linha_de_comando() && !abre(QString::fromStdString(estado_.caminho()))) estado_.novo();
     atualiza_titulo();
     resize(1000, 700);
 }
@@ -206,12 +199,41 @@ void JanelaEditor::monta_menus() {
             &QAction::triggered, this, [this] {
                 imprime_programa(this, *dialogos_, QString::fromStdString(estado_.nome_arquivo()),
                                  area_->texto(), fonte_execucao_);
+                retoma_teclado();
             });
     arq->addSeparator();
     connect(acao(arq, "mnfim", QStringLiteral("Sair")), &QAction::triggered, this, &JanelaEditor::sair);
 
     auto* editar = barra->addMenu(QStringLiteral("&Editar"));
     editar->setObjectName(QStringLiteral("mnestru"));
+    // The text area's own commands, here too for whoever looks for them in the menu. Ctrl+A is
+    // Abrir: selecting everything takes Ctrl+Shift+A.
+    const auto do_texto = [this, editar](const char* nome, const char* legenda, const QList<QKeySequence>& atalhos,
+                                         void (QPlainTextEdit::*comando)()) {
+        QAction* a = acao(editar, nome, QString::fromUtf8(legenda));
+        a->setShortcuts(atalhos);
+        connect(a, &QAction::triggered, this, [this, comando] {
+            (area_->*comando)();
+            linha_status();
+        });
+        return a;
+    };
+    QAction* desfazer = do_texto("mndesfazer", "Desfazer", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &QPlainTextEdit::undo);
+    QAction* refazer = do_texto("mnrefazer", "Refazer",
+                                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                                &QPlainTextEdit::redo);
+    editar->addSeparator();
+    QAction* recortar = do_texto("mnrecortar", "Recortar", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &QPlainTextEdit::cut);
+    QAction* copiar = do_texto("mncopiar", "Copiar", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &QPlainTextEdit::copy);
+    do_texto("mncolar", "Colar", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &QPlainTextEdit::paste);
+    do_texto("mnselecionar", "Selecionar tudo", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+             &QPlainTextEdit::selectAll);
+    for (QAction* a : {desfazer, refazer, recortar, copiar}) a->setEnabled(false);
+    connect(area_, &QPlainTextEdit::undoAvailable, desfazer, &QAction::setEnabled);
+    connect(area_, &QPlainTextEdit::redoAvailable, refazer, &QAction::setEnabled);
+    connect(area_, &QPlainTextEdit::copyAvailable, recortar, &QAction::setEnabled);
+    connect(area_, &QPlainTextEdit::copyAvailable, copiar, &QAction::setEnabled);
+    editar->addSeparator();
     connect(acao(editar, "mnestruturar", QStringLiteral("Iniciar a estruturação"), QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, &JanelaEditor::estruturar);
     auto* margens = editar->addMenu(QStringLiteral("Alterar margem"));
@@ -376,9 +398,9 @@ QString JanelaEditor::programa_do_zelvo(const QString& programa) {
     const QString caminho = QCoreApplication::applicationDirPath() + QLatin1Char('/') + programa;
     const QFileInfo info(caminho);
     if (info.isFile() && info.isExecutable()) return caminho;
-    dialogos_->mensagem(this, Dialogos::Tipo::Aviso, programa,
-                        QStringLiteral("O programa %1 não foi encontrado na pasta do Zelvo:\r\n%2")
-                            .arg(programa, QCoreApplication::applicationDirPath()));
+    mensagem(Dialogos::Tipo::Aviso, programa,
+             QStringLiteral("O programa %1 não foi encontrado na pasta do Zelvo:\r\n%2")
+                 .arg(programa, QCoreApplication::applicationDirPath()));
     return {};
 }
 
@@ -386,8 +408,7 @@ void JanelaEditor::inicia_monitor(const QString& programa) {
     const QString caminho = programa_do_zelvo(programa);
     if (caminho.isEmpty()) return;
     if (!QProcess::startDetached(caminho, {}))
-        dialogos_->mensagem(this, Dialogos::Tipo::Erro, programa,
-                            QStringLiteral("Não foi possível iniciar o programa %1.").arg(caminho));
+        mensagem(Dialogos::Tipo::Erro, programa, QStringLiteral("Não foi possível iniciar o programa %1.").arg(caminho));
 }
 
 void JanelaEditor::placa_pme_virtual() {
@@ -423,8 +444,20 @@ void JanelaEditor::desabilita() {
 void JanelaEditor::habilita() {
     for (auto* menu : menus_) menu->menuAction()->setEnabled(true);
     area_->setEnabled(true);
-    area_->setFocus();
+    retoma_teclado();
     if (abrir_apos_salvar_) abrir();
+}
+
+void JanelaEditor::retoma_teclado() {
+    // Focusing the text is not enough: a window manager may leave the keyboard elsewhere when
+    // a dialog closes (after replacing a file, typing and Ctrl+S went nowhere until a click).
+    activateWindow();
+    area_->setFocus();
+}
+
+void JanelaEditor::mensagem(Dialogos::Tipo tipo, const QString& titulo, const QString& texto) {
+    dialogos_->mensagem(this, tipo, titulo, texto);
+    retoma_teclado();
 }
 
 bool JanelaEditor::pergunta_salvar() { return dialogos_->pergunta(this, titulo_salvar, pergunta_alterado); }
@@ -468,15 +501,19 @@ void JanelaEditor::abrir() {
         return;
     }
     abrir_apos_salvar_ = false;
-    QString caminho = dialogos_->arquivo_para_abrir(this, QString::fromStdString(estado_.pasta()));
-    if (!caminho.isEmpty()) caminho = copia_do_estudante(caminho, plataforma::pasta_usuario());
-    if (caminho.isEmpty() || !carrega(caminho)) {
-        habilita();
-        return;
-    }
+    const QString caminho = dialogos_->arquivo_para_abrir(this, QString::fromStdString(estado_.pasta()));
+    if (!caminho.isEmpty()) abre(caminho);
+    habilita();
+}
+
+bool JanelaEditor::abre(const QString& escolhido) {
+    // An installed example cannot be written, yet it may write its data files beside itself
+    // and the student will save it: it is opened as the student's own copy, however it is opened.
+    const QString caminho = copia_do_estudante(escolhido, plataforma::pasta_usuario());
+    if (!carrega(caminho)) return false;
     estado_.aberto(QFileInfo(caminho).absoluteFilePath().toStdString());
     atualiza_titulo();
-    habilita();
+    return true;
 }
 
 bool JanelaEditor::salvar() { return grava() == Salvamento::Salvo; }
@@ -517,8 +554,8 @@ JanelaEditor::Salvamento JanelaEditor::grava() {
         // A pending Abrir would now replace the text that could not be saved: drop it.
         abrir_apos_salvar_ = false;
         habilita();
-        dialogos_->mensagem(this, Dialogos::Tipo::Erro, titulo_salvar,
-                            QStringLiteral("Erro %1 - O arquivo não pode ser salvo.\r\n%2").arg(codigo).arg(descricao));
+        mensagem(Dialogos::Tipo::Erro, titulo_salvar,
+                 QStringLiteral("Erro %1 - O arquivo não pode ser salvo.\r\n%2").arg(codigo).arg(descricao));
         return Salvamento::Falhou;
     }
     estado_.salvo(QFileInfo(caminho).absoluteFilePath().toStdString());
@@ -561,9 +598,8 @@ void JanelaEditor::closeEvent(QCloseEvent* evento) {
 bool JanelaEditor::carrega(const QString& caminho) {
     const plataforma::ProgramaLido lido = plataforma::le_programa(caminho.toStdString());
     if (!lido.lido) {
-        dialogos_->mensagem(this, Dialogos::Tipo::Erro, QStringLiteral("Abrir arquivos *.ALG"),
-                            QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2")
-                                .arg(caminho, QString::fromStdString(lido.erro)));
+        mensagem(Dialogos::Tipo::Erro, QStringLiteral("Abrir arquivos *.ALG"),
+                 QStringLiteral("O arquivo não pode ser lido:\r\n%1\r\n%2").arg(caminho, QString::fromStdString(lido.erro)));
         return false;
     }
     if (lido.sem_byte.empty()) {
@@ -574,41 +610,54 @@ bool JanelaEditor::carrega(const QString& caminho) {
         atualizando_ = true;
         area_->setPlainText(texto_do_programa(lido));
         atualizando_ = false;
-        avisa_sem_byte(lido.sem_byte);
     }
     linha_editor_anterior_ = atualiza_status();
     linha_alterada_ = false;
     texto_mudou_ = false;
     painel_->hide();
+    if (!lido.sem_byte.empty()) avisa_sem_byte(lido.sem_byte);
     return true;
 }
 
 // --- structuring and colouring ---
 
 void JanelaEditor::avisa_sem_byte(const std::vector<plataforma::CaractereSemByte>& faltam) {
-    QString lista = QString::fromStdString(plataforma::lista_sem_byte(faltam));
-    lista.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    dialogos_->mensagem(this, Dialogos::Tipo::Aviso, QStringLiteral("Estruturar"),
-                        QStringLiteral("O texto tem caracteres que o Windows-1252 não representa:\r\n%1"
-                                       "Troque-os antes de estruturar ou salvar o programa.")
-                            .arg(lista));
+    // The caret on the first of them, where the student is to change it.
+    const plataforma::CaractereSemByte& primeiro = faltam.front();
+    const QTextBlock bloco = area_->document()->findBlockByNumber(static_cast<int>(primeiro.linha) - 1);
+    if (bloco.isValid()) {
+        // Every character before it is one unit of the text (one outside the first plane would
+        // be listed first).
+        QTextCursor caret(bloco);
+        caret.setPosition(bloco.position() + std::min(static_cast<int>(primeiro.coluna) - 1, bloco.length() - 1));
+        area_->setTextCursor(caret);
+        linha_status();
+    }
+    QString aviso = QString::fromStdString(plataforma::aviso_sem_byte(faltam)).trimmed();
+    aviso.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    mensagem(Dialogos::Tipo::Aviso, QStringLiteral("Caractere que não pode ser usado"), aviso);
+}
+
+bool JanelaEditor::so_caracteres_do_programa() {
+    const auto faltam = sem_cp1252(area_->texto());
+    if (faltam.empty()) return true;
+    avisa_sem_byte(faltam);
+    return false;
 }
 
 bool JanelaEditor::estruturar() {
-    const QString texto = area_->texto();
-    if (const auto faltam = sem_cp1252(texto); !faltam.empty()) {
-        avisa_sem_byte(faltam);
-        return false;
-    }
-    mostra_texto(sem_cr(zelvo::editor::estruturar(com_crlf(texto), margem_)), false);
+    if (!so_caracteres_do_programa()) return false;
+    mostra_texto(sem_cr(zelvo::editor::estruturar(com_crlf(area_->texto()), margem_)), false);
     return true;
 }
 
 void JanelaEditor::mostra_texto(const Estruturado& estruturado, bool novo_documento) {
-    // The caret stays on its line, at the same place in the line's text after its new indent.
+    // A file just read starts at its first line; a restructured text keeps the caret on its
+    // line, at the same place in the line's text after its new indent.
     const QTextCursor antes = area_->textCursor();
-    const int linha = antes.blockNumber();
-    const int no_texto = std::max(0, antes.positionInBlock() - brancos_iniciais(antes.block().text()));
+    const int linha = novo_documento ? 0 : antes.blockNumber();
+    const int no_texto =
+        novo_documento ? 0 : std::max(0, antes.positionInBlock() - brancos_iniciais(antes.block().text()));
     atualizando_ = true;
     area_->setUpdatesEnabled(false);
     QTextDocument* documento = area_->document();
@@ -733,17 +782,18 @@ void JanelaEditor::mouse_solto() {
 // --- runs ---
 
 void JanelaEditor::executar_programa() {
-    if (area_->document()->isEmpty()) return;
+    // The run's text is Windows-1252: a character it cannot hold would run as "?".
+    if (area_->document()->isEmpty() || !so_caracteres_do_programa()) return;
     emit executar(area_->texto(), false);
 }
 
 void JanelaEditor::executar_passo_a_passo() {
-    if (area_->document()->isEmpty()) return;
+    if (area_->document()->isEmpty() || !so_caracteres_do_programa()) return;
     sincroniza_alteracao();
     if (!estado_.arquivo_salvo()) {
-        dialogos_->mensagem(this, Dialogos::Tipo::Aviso, QStringLiteral("Execução abortada"),
-                            QStringLiteral("Este arquivo ainda não foi salvo. Não posso executá-lo!\r\n"
-                                           "Grave-o através do comando Arquivo/Salvar."));
+        mensagem(Dialogos::Tipo::Aviso, QStringLiteral("Execução abortada"),
+                 QStringLiteral("Este arquivo ainda não foi salvo. Não posso executá-lo!\r\n"
+                                "Grave-o através do comando Arquivo/Salvar."));
         return;
     }
     emit executar(area_->texto(), true);

@@ -88,6 +88,7 @@ public Q_SLOTS:
     bool salvar();  // true when the file was written
     void sair();
     bool estruturar();  // false when the text holds characters a program file cannot keep
+    // Both refuse such characters too, as a run would see each of them as "?".
     void executar_programa();
     void executar_passo_a_passo();
     void localizar();
@@ -124,12 +125,23 @@ private:
     bool pergunta_salvar();
     void habilita();
     void desabilita();
+    // After every dialog: the window active again and the keyboard in the text area.
+    void retoma_teclado();
+    // The editor's message boxes; the keyboard comes back to the text after each.
+    void mensagem(Dialogos::Tipo tipo, const QString& titulo, const QString& texto);
     void encerra();
+    // Opens a program file, from the command line or Abrir; false (after a box saying why)
+    // when it could not be read.
+    bool abre(const QString& caminho);
     bool carrega(const QString& caminho);
     // The structured text (LF line ends) into the widget, with its colours: into a new document
     // when a file was just read, else as one undo step over the lines that change.
     void mostra_texto(const Estruturado& estruturado, bool novo_documento);
+    // The box that tells the student which characters a program cannot hold; the caret goes to
+    // the first of them.
     void avisa_sem_byte(const std::vector<plataforma::CaractereSemByte>& faltam);
+    // False, after avisa_sem_byte, when the text holds such characters.
+    bool so_caracteres_do_programa();
     void atualiza_titulo();
     void sincroniza_alteracao();
     int atualiza_status();  // the caret's line

@@ -114,26 +114,56 @@ private Q_SLOTS:
         const QString programa = instalados + QStringLiteral("/notas.alg");
         QFile arquivo(programa);
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write("ROTINA\r\nDECLARE ARQUIVO(NOTAS.DAT) CHAVE(N)\r\nREGISTRO(N NUMERICO[4])\r\n"
-                      "ABRA NOTAS.DAT\r\nN = 7\r\nGRAVE ITEM[N] NOTAS.DAT\r\nFECHE NOTAS.DAT\r\nFIMROTINA\r\n");
+        arquivo.write(grava_notas);
         arquivo.close();
         QFile::setPermissions(instalados, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const QString dados = pasta_.filePath(QStringLiteral("Zelvo_Dados"));
         qputenv("ZELVO_DADOS", dados.toUtf8());
+        // Opened with Abrir, and named on the command line (a double click on the file).
+        for (const bool linha_de_comando : {false, true}) {
+            QDir(dados).removeRecursively();
+            auto dialogos = std::make_unique<Abre>();
+            dialogos->caminho = programa;
+            editor::JanelaEditor janela_editor(linha_de_comando ? programa : QString(), std::move(dialogos));
+            janela_editor.show();
+            if (!linha_de_comando) janela_editor.abrir();
+            roda_sem_erro(janela_editor);
+            QVERIFY(QFile::exists(dados + QStringLiteral("/exemplos/NOTAS.DAT")));
+            QVERIFY(!QFile::exists(instalados + QStringLiteral("/NOTAS.DAT")));
+        }
+        qunsetenv("ZELVO_DADOS");
+        QFile::setPermissions(instalados, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 
-        struct Abre : editor::Dialogos {
-            QString caminho;
-            bool pergunta(QWidget*, const QString&, const QString&) override { return false; }
-            QString arquivo_para_abrir(QWidget*, const QString&) override { return caminho; }
-            QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return {}; }
-            std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
-            void mensagem(QWidget*, Tipo, const QString&, const QString&) override {}
-        };
-        auto dialogos = std::make_unique<Abre>();
-        dialogos->caminho = programa;
-        editor::JanelaEditor janela_editor(QString(), std::move(dialogos));
+    void programa_novo_grava_na_pasta_do_estudante() {
+        // Never saved: its data files go to the student's data folder.
+        const QString dados = pasta_.filePath(QStringLiteral("Dados_Novo"));
+        qputenv("ZELVO_DADOS", dados.toUtf8());
+        editor::JanelaEditor janela_editor(QString(), std::make_unique<Abre>());
         janela_editor.show();
-        janela_editor.abrir();
+        janela_editor.area_texto()->setPlainText(QString::fromLatin1(grava_notas));
+        roda_sem_erro(janela_editor);
+        qunsetenv("ZELVO_DADOS");
+        QVERIFY(QFile::exists(dados + QStringLiteral("/NOTAS.DAT")));
+    }
+
+private:
+    static constexpr const char* grava_notas =
+        "ROTINA\r\nDECLARE ARQUIVO(NOTAS.DAT) CHAVE(N)\r\nREGISTRO(N NUMERICO[4])\r\n"
+        "ABRA NOTAS.DAT\r\nN = 7\r\nGRAVE ITEM[N] NOTAS.DAT\r\nFECHE NOTAS.DAT\r\nFIMROTINA\r\n";
+
+    // Answers Abrir with `caminho`; nothing else.
+    struct Abre : editor::Dialogos {
+        QString caminho;
+        bool pergunta(QWidget*, const QString&, const QString&) override { return false; }
+        QString arquivo_para_abrir(QWidget*, const QString&) override { return caminho; }
+        QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return {}; }
+        std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
+        void mensagem(QWidget*, Tipo, const QString&, const QString&) override {}
+    };
+
+    // Runs the editor's text to its end panel.
+    static void roda_sem_erro(editor::JanelaEditor& janela_editor) {
         ExecucaoEditor execucao(janela_editor);
         janela_editor.executar_programa();
         QPointer<JanelaExecucao> janela = execucao.janela();
@@ -142,11 +172,7 @@ private Q_SLOTS:
         QVERIFY(janela->painel_fim()->isVisible());
         janela->close();
         QTRY_VERIFY(!janela);
-        qunsetenv("ZELVO_DADOS");
-        QFile::setPermissions(instalados, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!janela_editor.painel_erro()->isVisible());
-        QVERIFY(QFile::exists(dados + QStringLiteral("/exemplos/NOTAS.DAT")));
-        QVERIFY(!QFile::exists(instalados + QStringLiteral("/NOTAS.DAT")));
     }
 };
 

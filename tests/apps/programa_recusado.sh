@@ -29,8 +29,8 @@ naocomum="Não é um arquivo comum"
 confere "exec fifo" "$naocomum" "$exec_bin" "$pasta/fifo.alg"
 confere "exec --estruturar fifo" "$naocomum" "$exec_bin" --estruturar "$pasta/fifo.alg"
 confere "exec dispositivo" "$naocomum" "$exec_bin" /dev/zero
-confere "exec seta" "linha 2, coluna 10: U+2192" "$exec_bin" "$pasta/seta.alg"
-confere "exec --estruturar seta" "linha 2, coluna 10: U+2192" "$exec_bin" --estruturar "$pasta/seta.alg"
+confere "exec seta" "na linha 2, coluna 10 não pode ser usado (código U+2192)" "$exec_bin" "$pasta/seta.alg"
+confere "exec --estruturar seta" "na linha 2, coluna 10 não pode ser usado (código U+2192)" "$exec_bin" --estruturar "$pasta/seta.alg"
 
 # zelvo --executar refuses them alike; its message box, for whoever started it from a file
 # manager, is not shown on the offscreen platform, where nobody could answer it. The options come

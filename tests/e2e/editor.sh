@@ -3,7 +3,8 @@
 # Opens a program from the command line, runs it with F9, clicks the start label, answers its
 # RECEBA, confirms the end panel and checks the editor is back; then adds a faulty line in the
 # editor, runs again and checks the error panel (its text, echoed by ZELVO_ECO_PAINEL, and its
-# dark red title bar on the screen).
+# dark red title bar on the screen). Last, under a window manager: Salvar over the existing file
+# (its question answered), then F9 with no click in between must reach the editor.
 # Usage: editor.sh ZELVO PASTA_DE_TRABALHO
 # Starts its own Xvfb on a free display (no xauth needed), so it runs as root without a desktop.
 set -euo pipefail
@@ -84,4 +85,38 @@ grep -q '^Y = 1$' "$saida" || falha "o painel não traz o texto da linha"
 vermelhos=$(convert "$trabalho/5-painel-erro.png" -fill black +opaque 'rgb(192,0,0)' -fill white -opaque 'rgb(192,0,0)' \
     -format '%[fx:int(mean*w*h)]' info:)
 [ "$vermelhos" -gt 500 ] || falha "a barra vermelha do painel de erro não está na tela ($vermelhos pontos)"
-echo "ok: execução com resposta e volta ao editor; painel de erro ($vermelhos pontos vermelhos)"
+
+# A window manager decides where the keyboard goes when a dialog closes: the editor must take it
+# back itself.
+gerenciador
+xdotool windowactivate --sync "$editor"
+xdotool key ctrl+s
+salvar='^Salvar arquivo'
+janela "$salvar" >/dev/null || falha "Ctrl+S não abriu o diálogo de salvar"
+sleep 0.5
+foto 6-salvar
+xdotool key Return
+# The question whether to replace the file carries the dialog's title too.
+fim=$((SECONDS + espera))
+until [ "$(xdotool search --onlyvisible --name "$salvar" 2>/dev/null | wc -l)" -ge 2 ]; do
+    [ $SECONDS -lt $fim ] || falha "não perguntou se substitui o arquivo"
+    sleep 0.1
+done
+sleep 0.3
+foto 7-substituir
+xdotool key alt+s
+fim=$((SECONDS + espera))
+while xdotool search --onlyvisible --name "$salvar" >/dev/null 2>&1; do
+    [ $SECONDS -lt $fim ] || falha "o diálogo de salvar não fechou"
+    sleep 0.1
+done
+fim=$((SECONDS + espera))
+until grep -q '^ *Y = 1' "$trabalho/saudacao.alg"; do
+    [ $SECONDS -lt $fim ] || falha "o arquivo não foi salvo"
+    sleep 0.1
+done
+sleep 0.5
+xdotool key F9
+janela '^/.*saudacao\.alg$' >/dev/null || falha "depois de salvar, F9 não chegou ao editor"
+foto 8-f9-depois-de-salvar
+echo "ok: execução com resposta e volta ao editor; painel de erro ($vermelhos pontos vermelhos); o teclado volta ao editor depois de salvar"

@@ -1,10 +1,13 @@
 # Shared by the end-to-end scripts: starts a private Xvfb, points Qt at it, and defines `foto`
 # (a screenshot into the work folder) and `falha` (screenshot, message, zelvo's output, exit 1).
 # Expects `trabalho`, `espera` and `saida`; sets `pid` for the caller's zelvo, killed at exit.
+# `gerenciador` starts a window manager (openbox) on that display.
 pid=
 pid_xvfb=
+pid_gerenciador=
 termina() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$pid_gerenciador" ] && kill "$pid_gerenciador" 2>/dev/null || true
     [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
 }
 trap termina EXIT
@@ -20,6 +23,17 @@ until [ -s "$numero" ]; do
 done
 export DISPLAY=":$(head -n1 "$numero")"
 export QT_QPA_PLATFORM=xcb
+
+gerenciador() {
+    openbox >"$trabalho/openbox.log" 2>&1 &
+    pid_gerenciador=$!
+    # It is there once it answers for the desktops.
+    local fim=$((SECONDS + espera))
+    until xdotool get_desktop >/dev/null 2>&1; do
+        [ $SECONDS -lt $fim ] || { cat "$trabalho/openbox.log" >&2; echo "FALHOU: o openbox não iniciou" >&2; exit 1; }
+        sleep 0.1
+    done
+}
 
 foto() { import -window root "$trabalho/$1.png" 2>/dev/null || true; }
 falha() {

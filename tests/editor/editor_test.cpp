@@ -93,19 +93,22 @@ TEST(Substituidor, BotaoSoDepoisDeAcharEUmaSubstituicao) {
 }
 
 TEST(EstadoEditor, TitulosDeInicioNovoEAbrir) {
-    EstadoEditor e(le_linha_de_comando("", "/home/ana", "/opt/zelvo/exemplos"));
-    EXPECT_EQ(e.titulo(), "Zelvo (/opt/zelvo/exemplos/SemNome.ALG)");
+    // A new program lives in the student's data folder; Abrir still starts in the examples.
+    EstadoEditor e(le_linha_de_comando("", "/home/ana", "/opt/zelvo/exemplos"), "/home/ana/Zelvo_Dados");
+    EXPECT_EQ(e.titulo(), "Zelvo (/home/ana/Zelvo_Dados/SemNome.ALG)");
+    EXPECT_EQ(e.pasta(), "/opt/zelvo/exemplos/");
     e.aberto("/home/ana/a.alg");
     EXPECT_EQ(e.titulo(), "Zelvo (/home/ana/a.alg)");
     e.novo();
-    EXPECT_EQ(e.titulo(), "Zelvo (/opt/zelvo/exemplos/SemNome.ALG)");
-    EstadoEditor linha(le_linha_de_comando("\"/home/ana/b.alg\"", "/", "/x"));
+    EXPECT_EQ(e.titulo(), "Zelvo (/home/ana/Zelvo_Dados/SemNome.ALG)");
+    EXPECT_EQ(e.pasta(), "/opt/zelvo/exemplos/");
+    EstadoEditor linha(le_linha_de_comando("\"/home/ana/b.alg\"", "/", "/x"), "/home/ana/Zelvo_Dados/");
     EXPECT_EQ(linha.titulo(), "Zelvo (/home/ana/b.alg)");
     EXPECT_TRUE(linha.arquivo_na_linha_de_comando());
 }
 
 TEST(EstadoEditor, TeclasQueMarcamOTextoAlterado) {
-    EstadoEditor e(LinhaDeComando{});
+    EstadoEditor e(LinhaDeComando{}, "/tmp");
     for (const int navegacao : {33, 36, 37, 40, 113, 120}) {
         e.tecla_solta(navegacao, false);
         EXPECT_TRUE(e.arquivo_salvo()) << navegacao;

@@ -1,12 +1,17 @@
 // The editor window's flows, offscreen: files, questions, structuring, find and replace, the
 // error panel and the run commands.
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +20,7 @@
 #include <QTimer>
 #include <csignal>
 #include <deque>
+#include <functional>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -64,7 +70,19 @@ public:
         ++dialogos_abrir;
         return tira(abrir);
     }
-    QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return tira(salvar); }
+    QString pasta_salvar;
+    // Shown and activated while the save dialog is "open", as a window manager may leave the
+    // keyboard with another window when a dialog closes.
+    QWidget* outra_janela = nullptr;
+    QString arquivo_para_salvar(QWidget*, const QString& pasta, const QString&) override {
+        pasta_salvar = pasta;
+        if (outra_janela) {
+            outra_janela->show();
+            outra_janela->activateWindow();
+            [[maybe_unused]] const bool ativa = QTest::qWaitForWindowActive(outra_janela);
+        }
+        return tira(salvar);
+    }
     std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
     void mensagem(QWidget*, Tipo tipo, const QString& titulo, const QString& texto) override {
         mensagens.append({tipo, titulo, texto});
@@ -119,7 +137,11 @@ private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(pasta_.isValid());
+        // The student's data folder, for new programs and the copies of read-only ones.
+        qputenv("ZELVO_DADOS", dados().toUtf8());
     }
+
+    QString dados() const { return pasta_.filePath(QStringLiteral("Zelvo_Dados")); }
 
     void abre_da_linha_de_comando_estruturado_e_colorido() {
         escreve(arquivo("a.alg"), "rotina\r\nescreva \"ol\xE1\" // diz\r\nfimrotina");
@@ -206,6 +228,66 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &antes);
         QVERIFY(janela->isVisible());
         QCOMPARE(le(arquivo("c.alg")), antigo);
+    }
+
+    void abrir_comeca_na_primeira_linha() {
+        escreve(arquivo("tres.alg"), "rotina\r\nescreva 1\r\nescreva 2\r\nfimrotina\r\n");
+        auto janela = cria(arquivo("tres.alg"));
+        auto* area = janela->area_texto();
+        QTextCursor caret(area->document()->findBlockByNumber(3));
+        caret.movePosition(QTextCursor::EndOfBlock);
+        area->setTextCursor(caret);
+        QTest::keyClick(area, Qt::Key_Down);  // a key release updates the status
+        QCOMPARE(janela->status()->text(), QStringLiteral(" Linha:  5 / Coluna: 1"));
+        roteiro_->abrir.push_back(arquivo("tres.alg"));
+        janela->abrir();
+        QCOMPARE(area->textCursor().position(), 0);
+        QCOMPARE(janela->status()->text(), QStringLiteral(" Linha:  1 / Coluna: 1"));
+    }
+
+    void programa_novo_e_da_pasta_do_estudante() {
+        // Its Salvar starts in the student's data folder and its data files go there, not
+        // into an examples folder the student may not write.
+        auto janela = cria();
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Zelvo (%1/SemNome.ALG)").arg(dados()));
+        QCOMPARE(janela->pasta_programa(), dados());
+        QTest::keyClicks(janela->area_texto(), QStringLiteral("rotina"));
+        roteiro_->salvar.push_back(QString());  // cancelled
+        QVERIFY(!janela->salvar());
+        QCOMPARE(roteiro_->pasta_salvar, dados());
+        // Also after Novo, once a file of another folder was open.
+        escreve(arquivo("outro.alg"), "rotina\r\n");
+        roteiro_->respostas = {false};
+        roteiro_->abrir.push_back(arquivo("outro.alg"));
+        janela->abrir();
+        QCOMPARE(janela->pasta_programa(), pasta_.path());
+        janela->novo();
+        QCOMPARE(janela->pasta_programa(), dados());
+        QTest::keyClicks(janela->area_texto(), QStringLiteral("rotina"));
+        roteiro_->salvar.push_back(QString());
+        QVERIFY(!janela->salvar());
+        QCOMPARE(roteiro_->pasta_salvar, dados());
+    }
+
+    void programa_de_pasta_sem_escrita_aberto_como_copia() {
+        // From the command line (a double click) as from Abrir: the student's own copy.
+        const QString instalados = pasta_.filePath(QStringLiteral("instalado/exemplos"));
+        QVERIFY(QDir().mkpath(instalados));
+        escreve(instalados + QStringLiteral("/agenda.alg"), "rotina\r\nfimrotina\r\n");
+        QFile::setPermissions(instalados, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QString copia = dados() + QStringLiteral("/exemplos/agenda.alg");
+        auto janela = cria(instalados + QStringLiteral("/agenda.alg"));
+        QCOMPARE(janela->nome_arquivo(), copia);
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Zelvo (%1)").arg(copia));
+        QCOMPARE(janela->pasta_programa(), dados() + QStringLiteral("/exemplos"));
+        QVERIFY(QFileInfo(copia).isWritable());
+        QFile::remove(copia);
+        janela->novo();
+        roteiro_->abrir.push_back(instalados + QStringLiteral("/agenda.alg"));
+        janela->abrir();
+        QCOMPARE(janela->nome_arquivo(), copia);
+        QVERIFY(QFile::exists(copia));
+        QFile::setPermissions(instalados, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void arquivo_utf8_e_de_um_byte_lidos_inteiros() {
@@ -388,14 +470,37 @@ private slots:
         QVERIFY(roteiro_->mensagens.last().texto.contains(QStringLiteral("Não é um arquivo comum")));
     }
 
-    void caracteres_recusados_com_linha_coluna_e_codigo() {
+    void caractere_sem_byte_recusado_por_todos_os_comandos() {
+        // F9, F8, Estruturar and Salvar refuse alike: a run would see each one as "?".
         auto janela = cria();
-        // A zero-width space shows nothing: its place and code say where it is.
-        janela->area_texto()->setPlainText(QStringLiteral("rotina\nescreva\u200B x\n\u2192"));
-        QVERIFY(!janela->estruturar());
-        const QString texto = roteiro_->mensagens.last().texto;
-        QVERIFY2(texto.contains(QStringLiteral("linha 2, coluna 8: U+200B\r\n")), qPrintable(texto));
-        QVERIFY2(texto.contains(QStringLiteral("linha 3, coluna 1: U+2192 (→)\r\n")), qPrintable(texto));
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        auto* area = janela->area_texto();
+        QSignalSpy execucoes(janela.get(), &JanelaEditor::executar);
+        const QString texto = QStringLiteral("rotina\nse idade_1 ≥ 18 entao\nescreva\u200B x\nfimse\nfimrotina");
+        area->setPlainText(texto);
+        const QString aviso = QStringLiteral(
+            "O caractere ≥ na linha 2, coluna 12 não pode ser usado; troque-o por >= (código U+2265).\r\n"
+            "Um caractere invisível na linha 3, coluna 8 não pode ser usado; apague-o (código U+200B).");
+        const int depois_do_sinal = area->document()->findBlockByNumber(1).position() + 11;
+        const std::pair<const char*, std::function<void()>> comandos[] = {
+            {"F9", [&] { QTest::keyClick(area, Qt::Key_F9); }},
+            {"F8", [&] { QTest::keyClick(area, Qt::Key_F8); }},
+            {"Estruturar", [&] { QVERIFY(!janela->estruturar()); }},
+            {"Salvar", [&] { roteiro_->salvar = {arquivo("sinal.alg")}; QVERIFY(!janela->salvar()); }},
+        };
+        for (const auto& [nome, comando] : comandos) {
+            area->moveCursor(QTextCursor::End);
+            roteiro_->mensagens.clear();
+            comando();
+            QCOMPARE(roteiro_->mensagens.size(), 1);
+            QCOMPARE(roteiro_->mensagens[0].tipo, Dialogos::Tipo::Aviso);
+            QVERIFY2(roteiro_->mensagens[0].texto == aviso, nome);
+            QVERIFY2(area->textCursor().position() == depois_do_sinal, nome);
+            QCOMPARE(janela->status()->text(), QStringLiteral(" Linha:  2 / Coluna: 12"));
+        }
+        QCOMPARE(execucoes.size(), 0);
+        QCOMPARE(area->texto(), texto);
+        QVERIFY(!QFile::exists(arquivo("sinal.alg")));
     }
 
     void pontos_de_parada_na_coluna_dos_numeros() {
@@ -494,6 +599,14 @@ private slots:
         QCOMPARE(loc->cmdok()->text(), QStringLiteral("Próximo"));
         QVERIFY(loc->label2()->text().isEmpty());
         QVERIFY(loc->grab().save(QStringLiteral(ZELVO_IMAGENS "/localizar.png")));
+        // The focus is on the button now: Enter again goes on to the next match.
+        QCOMPARE(loc->focusWidget(), loc->cmdok());
+        QTest::keyClick(loc->cmdok(), Qt::Key_Return);
+        QCOMPARE(area->textCursor().selectionStart(), 10);
+        QTest::keyClick(loc->cmdok(), Qt::Key_Enter);  // past the last, as a click
+        QCOMPARE(loc->cmdok()->text(), QStringLiteral("Próximo"));
+        loc->cmdok()->click();
+        QCOMPARE(area->textCursor().selectionStart(), 0);
         loc->cmdok()->click();
         QCOMPARE(area->textCursor().selectionStart(), 10);
         loc->cmdok()->click();  // past the last: silently back to the top
@@ -617,6 +730,85 @@ private slots:
         QVERIFY(area->textCursor().selectedText().isEmpty());
     }
 
+    void teclado_volta_ao_texto_depois_do_dialogo() {
+        escreve(arquivo("existe.alg"), "rotina\r\nfimrotina\r\n");
+        auto janela = cria(arquivo("existe.alg"));
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        QWidget outra;
+        roteiro_->outra_janela = &outra;
+        roteiro_->salvar.push_back(arquivo("existe.alg"));
+        QVERIFY(janela->salvar());
+        QTRY_COMPARE(QApplication::activeWindow(), janela.get());
+        QCOMPARE(QApplication::focusWidget(), janela->area_texto());
+        // After a message box too.
+        outra.show();
+        outra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&outra));
+        roteiro_->outra_janela = nullptr;
+        QTest::keyClicks(janela->area_texto(), QStringLiteral("x"));
+        janela->executar_passo_a_passo();  // refused: not saved
+        QCOMPARE(roteiro_->mensagens.last().titulo, QStringLiteral("Execução abortada"));
+        QTRY_COMPARE(QApplication::activeWindow(), janela.get());
+    }
+
+    void comandos_de_edicao_no_menu() {
+        auto janela = cria();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        auto* area = janela->area_texto();
+        area->setFocus();
+        const struct {
+            const char* nome;
+            const char* legenda;
+            QList<QKeySequence> atalhos;
+        } itens[] = {
+            {"mndesfazer", "Desfazer", {QKeySequence(QStringLiteral("Ctrl+Z"))}},
+            {"mnrefazer", "Refazer", {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}},
+            {"mnrecortar", "Recortar", {QKeySequence(QStringLiteral("Ctrl+X"))}},
+            {"mncopiar", "Copiar", {QKeySequence(QStringLiteral("Ctrl+C"))}},
+            {"mncolar", "Colar", {QKeySequence(QStringLiteral("Ctrl+V"))}},
+            {"mnselecionar", "Selecionar tudo", {QKeySequence(QStringLiteral("Ctrl+Shift+A"))}},
+        };
+        for (const auto& item : itens) {
+            QAction* a = acao(janela.get(), item.nome);
+            QVERIFY2(a, item.nome);
+            QCOMPARE(a->text(), QString::fromUtf8(item.legenda));
+            QCOMPARE(a->shortcuts(), item.atalhos);
+            QCOMPARE(a->parent()->objectName(), QStringLiteral("mnestru"));
+        }
+        QVERIFY(!acao(janela.get(), "mndesfazer")->isEnabled());
+        QVERIFY(!acao(janela.get(), "mncopiar")->isEnabled());
+        QTest::keyClicks(area, QStringLiteral("abc"));
+        QVERIFY(acao(janela.get(), "mndesfazer")->isEnabled());
+        // Ctrl+Shift+A selects all (Ctrl+A stays Abrir); cut and paste it back twice.
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(area->textCursor().selectedText(), QStringLiteral("abc"));
+        QVERIFY(acao(janela.get(), "mncopiar")->isEnabled());
+        acao(janela.get(), "mnrecortar")->trigger();
+        QCOMPARE(area->toPlainText(), QString());
+        acao(janela.get(), "mncolar")->trigger();
+        acao(janela.get(), "mncolar")->trigger();
+        QCOMPARE(area->toPlainText(), QStringLiteral("abcabc"));
+        acao(janela.get(), "mndesfazer")->trigger();
+        QCOMPARE(area->toPlainText(), QStringLiteral("abc"));
+        QVERIFY(acao(janela.get(), "mnrefazer")->isEnabled());
+        QTest::keyClick(area, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(area->toPlainText(), QStringLiteral("abcabc"));
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(area->toPlainText(), QStringLiteral("abcabc"));
+        // Changes made through the menu count as changes.
+        roteiro_->respostas = {false};
+        janela->novo();
+        QCOMPARE(roteiro_->perguntas, 1);
+        // The menu, drawn for a look.
+        auto* menu = janela->findChild<QMenu*>(QStringLiteral("mnestru"));
+        menu->popup(janela->mapToGlobal(QPoint(60, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QDir().mkpath(QStringLiteral(ZELVO_IMAGENS));
+        QVERIFY(menu->grab().save(QStringLiteral(ZELVO_IMAGENS "/menu_editar.png")));
+        menu->close();
+    }
+
     void barra_e_menus() {
         auto janela = cria();
         auto* barra = janela->barra();
@@ -697,6 +889,26 @@ private slots:
                           QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(caixa.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
         QCOMPARE(caixa.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
+
+        // The file dialog's dates and types follow Portuguese, whatever the system's locale is.
+        const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
+        QCOMPARE(QLocale().name(), portugues.name());
+        QVERIFY(QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment() != QStringLiteral("plain text document"));
+        escreve(arquivo("data.alg"), "rotina\r\n");
+        QString data, esperada;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            auto* arquivos = dialogo->findChild<QFileSystemModel*>();
+            for (int i = 0; i < 100 && arquivos && !arquivos->index(arquivo("data.alg")).isValid(); ++i) QTest::qWait(50);
+            const QModelIndex origem = arquivos->index(arquivo("data.alg"), 3);
+            esperada = portugues.toString(arquivos->lastModified(origem), QLocale::ShortFormat);
+            data = dialogo->proxyModel()->mapFromSource(origem).data().toString();
+            dialogo->reject();
+        });
+        QVERIFY(DialogosQt().arquivo_para_abrir(nullptr, pasta_.path()).isEmpty());
+        QVERIFY(!esperada.isEmpty());
+        QCOMPARE(data, esperada);
     }
 
 private:

@@ -102,16 +102,41 @@ TEST(DecodificaPrograma, CaracteresSemByteComLinhaEColuna) {
         decodifica_programa("\xEF\xBB\xBFROTINA\r\nx \xE2\x86\x92 y\r\n\xC3\xA7\xE2\x80\x8Bz\r\n\xF0\x9F\x98\x80");
     EXPECT_EQ(lido.texto, "ROTINA\r\nx ? y\r\n\xE7?z\r\n?");
     ASSERT_EQ(lido.sem_byte.size(), 3u);
-    EXPECT_EQ(lista_sem_byte(lido.sem_byte),
-              "linha 2, coluna 3: U+2192 (\xE2\x86\x92)\n"
-              "linha 3, coluna 2: U+200B\n"
-              "linha 4, coluna 1: U+1F600 (\xF0\x9F\x98\x80)\n");
-    EXPECT_EQ(lista_sem_byte(lido.sem_byte, 1), "linha 2, coluna 3: U+2192 (\xE2\x86\x92)\ne mais 2\n");
+    EXPECT_EQ(aviso_sem_byte(lido.sem_byte),
+              "O caractere \xE2\x86\x92 na linha 2, coluna 3 não pode ser usado (código U+2192).\n"
+              "Um caractere invisível na linha 3, coluna 2 não pode ser usado; apague-o (código U+200B).\n"
+              "O caractere \xF0\x9F\x98\x80 na linha 4, coluna 1 não pode ser usado (código U+1F600).\n");
+    EXPECT_EQ(aviso_sem_byte(lido.sem_byte, 1),
+              "O caractere \xE2\x86\x92 na linha 2, coluna 3 não pode ser usado (código U+2192).\n"
+              "E mais 2 caracteres que não podem ser usados.\n");
     const std::string recusa = recusa_execucao(lido, "p.alg");
-    EXPECT_EQ(recusa.rfind("O programa p.alg tem caracteres que o Windows-1252 não representa:\n", 0), 0u);
-    EXPECT_NE(recusa.find("linha 3, coluna 2: U+200B\n"), std::string::npos);
+    EXPECT_EQ(recusa.rfind("O programa p.alg tem caracteres que não podem ser usados:\n", 0), 0u);
+    EXPECT_NE(recusa.find("Um caractere invisível na linha 3, coluna 2"), std::string::npos);
     // A malformed sequence after a BOM is a character without a byte too.
     EXPECT_EQ(decodifica_programa("\xEF\xBB\xBF" "a\xFF").sem_byte.at(0).codigo, U'\uFFFD');
+}
+
+TEST(AvisoSemByte, TrocaSugeridaOuSoOAviso) {
+    struct Caso {
+        char32_t codigo;
+        const char* aviso;
+    } casos[] = {
+        {U'\u2265', "O caractere \u2265 na linha 2, coluna 12 não pode ser usado; troque-o por >= (código U+2265).\n"},
+        {U'\u2264', "O caractere \u2264 na linha 2, coluna 12 não pode ser usado; troque-o por <= (código U+2264).\n"},
+        {U'\u2260', "O caractere \u2260 na linha 2, coluna 12 não pode ser usado; troque-o por <> (código U+2260).\n"},
+        {U'\u2212', "O caractere \u2212 na linha 2, coluna 12 não pode ser usado; troque-o por - (código U+2212).\n"},
+        {U'\u2033', "O caractere \u2033 na linha 2, coluna 12 não pode ser usado; troque-o por \" (código U+2033).\n"},
+        {U'\u2215', "O caractere \u2215 na linha 2, coluna 12 não pode ser usado; troque-o por / (código U+2215).\n"},
+        {U'\u2003', "Um espaço especial na linha 2, coluna 12 não pode ser usado; troque-o por um espaço comum "
+                     "(código U+2003).\n"},
+        {U'\uFFFD', "Um caractere ilegível na linha 2, coluna 12 não pode ser usado; apague-o ou escreva-o de novo "
+                     "(código U+FFFD).\n"},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(aviso_sem_byte({{2, 12, caso.codigo}}), caso.aviso) << static_cast<unsigned>(caso.codigo);
+    EXPECT_EQ(aviso_sem_byte({{1, 1, U'\u2265'}, {1, 2, U'\u2264'}}, 1),
+              "O caractere \u2265 na linha 1, coluna 1 não pode ser usado; troque-o por >= (código U+2265).\n"
+              "E mais 1 caractere que não pode ser usado.\n");
 }
 
 }  // namespace
