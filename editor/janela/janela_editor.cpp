@@ -330,15 +330,16 @@ JanelaExemplos* JanelaEditor::janela_exemplos() const { return exemplos_; }
 void JanelaEditor::ajuda() {
     if (!ajuda_) ajuda_ = new JanelaAjuda(*dialogos_, this);
     ajuda_->inicia();
+    // Shown before the jump: the jump scrolls by the text's layout at the width it is shown with.
+    ajuda_->show();
+    ajuda_->raise();
+    ajuda_->activateWindow();
     // F1 on a keyword opens its entry.
     const QTextCursor cursor = area_->textCursor();
     const QString linha = cursor.block().text();
     const std::string palavra = palavra_no_cursor(linha.toStdString(),
                                                   static_cast<std::size_t>(linha.left(cursor.positionInBlock()).toUtf8().size()));
     if (!palavra.empty()) ajuda_->abre_palavra(QString::fromStdString(palavra));
-    ajuda_->show();
-    ajuda_->raise();
-    ajuda_->activateWindow();
 }
 
 void JanelaEditor::programas_exemplos() {
