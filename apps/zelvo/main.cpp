@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,8 @@
 
 #include "apps/zelvo/execucao_editor.h"
 #include "apps/zelvo/janela_abertura.h"
+#include "editor/janela/dialogos_qt.h"
+#include "editor/janela/impressao_listagem.h"
 #include "editor/janela/janela_editor.h"
 #include "interpretador/janela/janela_execucao.h"
 #include "plataforma/codificacao.h"
@@ -193,6 +196,8 @@ int main(int argc, char** argv) {
 
     ConfiguracaoExecucao configuracao;
     configuracao.passo_a_passo = passo;
+    std::vector<plataforma::DocumentoPdf> pdfs;
+    configuracao.aviso_pdf = [&pdfs](const plataforma::DocumentoPdf& documento) { pdfs.push_back(documento); };
     auto* janela = new JanelaExecucao(lido.texto, std::filesystem::absolute(*programa).parent_path(),
                                       QString::fromStdString(programa->filename().string()), configuracao);
     janela->setAttribute(Qt::WA_DeleteOnClose);
@@ -203,8 +208,15 @@ int main(int argc, char** argv) {
         std::fwrite(texto.data(), 1, texto.size(), stderr);
         status = saida_erro;
     });
-    QObject::connect(janela, &JanelaExecucao::execucao_encerrada, &aplicacao,
-                     [&status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+    QObject::connect(
+        janela, &JanelaExecucao::execucao_encerrada, &aplicacao,
+        [&status, &pdfs] {
+            // Where the run's PDF documents went, before the program ends.
+            editor::DialogosQt dialogos;
+            for (const auto& documento : pdfs) editor::avisa_pdf(nullptr, dialogos, documento);
+            QCoreApplication::exit(status);
+        },
+        Qt::QueuedConnection);
     janela->show();
     return aplicacao.exec();
 }

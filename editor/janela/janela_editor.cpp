@@ -756,6 +756,8 @@ void JanelaEditor::execucao_terminou() {
     activateWindow();
 }
 
+void JanelaEditor::avisa_pdf(const plataforma::DocumentoPdf& documento) { editor::avisa_pdf(this, *dialogos_, documento); }
+
 void JanelaEditor::mostra_erro(const plataforma::RelatorioErro& relatorio) {
     painel_->mostra(de_cp1252(relatorio.rotulo_linha()), de_cp1252(relatorio.rotulo_erro()),
                     de_cp1252(apara(relatorio.texto_linha)));

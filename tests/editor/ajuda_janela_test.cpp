@@ -40,6 +40,9 @@ public:
     void mensagem(QWidget*, Tipo, const QString& titulo, const QString& texto) override {
         mensagens.append(titulo + QLatin1Char('|') + texto);
     }
+    void arquivo_gravado(QWidget*, const QString& titulo, const QString& texto, const QString&) override {
+        mensagens.append(titulo + QLatin1Char('|') + texto);
+    }
 };
 
 QString de(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
