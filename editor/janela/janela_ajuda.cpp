@@ -36,13 +36,12 @@ JanelaAjuda::JanelaAjuda(Dialogos& dialogos, QWidget* parent, AbreEndereco abre_
     texto()->setObjectName(QStringLiteral("txtajuda"));
 
     // The search box heads the side menu; Ctrl+F anywhere in the window goes to it.
-    adiciona_grupo(QStringLiteral("Procurar"));
+    adiciona_grupo(QStringLiteral("Procurar na ajuda"));
     auto* linha_busca = new QHBoxLayout;
     linha_busca->setContentsMargins(4, 0, 4, 0);
     linha_busca->setSpacing(4);
     busca_ = new QLineEdit(menu()->parentWidget());
     busca_->setObjectName(QStringLiteral("txtbusca"));
-    busca_->setPlaceholderText(QStringLiteral("Palavra ou trecho"));
     busca_->setClearButtonEnabled(true);
     busca_->setToolTip(QStringLiteral("Procura o texto na ajuda; Enter vai para o próximo lugar."));
     proximo_ = new QPushButton(QStringLiteral("Próximo"), menu()->parentWidget());

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -136,6 +137,9 @@ private Q_SLOTS:
         clica(item_instrucoes);
         clica(2);
         save(ajuda, "ajuda_funcoes_depois_de_instrucoes.png");
+        // The text takes the window's width, and nothing in it is wider.
+        QCOMPARE(ajuda.texto()->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(ajuda.texto()->document()->idealWidth() <= ajuda.texto()->viewport()->width(), true);
     }
 
     // The search box: Enter goes to the next place, after the last one back to the first; a text
