@@ -34,6 +34,14 @@ void garante_aplicacao() {
     static QGuiApplication aplicacao(argc, argv);
 }
 
+// The number of the next document written to `arquivo_pdf` (an absolute path) since the program
+// started, from 1, whichever printer writes it: a document never overwrites an earlier one of
+// the session.
+int proximo_documento(const QString& arquivo_pdf) {
+    static std::map<QString, int> documentos;
+    return ++documentos[arquivo_pdf];
+}
+
 }  // namespace
 
 ImpressoraQt::ImpressoraQt(QString arquivo_pdf, QString fonte, PdfGravado pdf_gravado)
@@ -49,11 +57,6 @@ QString ImpressoraQt::arquivo_do_documento(const QString& arquivo_pdf, int numer
     const QString base = info.completeBaseName() + QStringLiteral("-") + QString::number(numero);
     const QString sufixo = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
     return info.dir().filePath(base + sufixo);
-}
-
-int ImpressoraQt::proximo_documento(const QString& arquivo_pdf) {
-    static std::map<QString, int> documentos;
-    return ++documentos[QFileInfo(arquivo_pdf).absoluteFilePath()];
 }
 
 QFont ImpressoraQt::fonte_atual() const {
@@ -75,7 +78,8 @@ void ImpressoraQt::inicia_documento() {
         if (padrao.isNull()) throw std::runtime_error("impressora: nenhuma impressora instalada");
         impressora_ = std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
     } else {
-        arquivo_atual_ = arquivo_do_documento(arquivo_pdf_, proximo_documento(arquivo_pdf_));
+        const QString pdf = QFileInfo(arquivo_pdf_).absoluteFilePath();
+        arquivo_atual_ = arquivo_do_documento(pdf, proximo_documento(pdf));
         impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         impressora_->setOutputFormat(QPrinter::PdfFormat);
         impressora_->setOutputFileName(arquivo_atual_);

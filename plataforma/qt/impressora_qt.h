@@ -37,10 +37,6 @@ public:
 
     // The PDF file that document `numero` (from 1) goes to: the given name, then NAME-2.pdf, ...
     static QString arquivo_do_documento(const QString& arquivo_pdf, int numero);
-    // The number of the next document written to `arquivo_pdf` since the program started (from
-    // 1), whichever printer writes it: a document never overwrites an earlier one of the session.
-    static int proximo_documento(const QString& arquivo_pdf);
-
     static constexpr double margem_mm = 15;
 
 private:
