@@ -27,6 +27,8 @@ bool de_palavra(unsigned char c) {
            c >= 0x80;
 }
 
+bool de_operador(char c) { return std::string_view("+-*/^%\\<>=#&").find(c) != std::string_view::npos; }
+
 // Upper case of ASCII letters and of the accented letters of Latin-1 written in UTF-8.
 std::string maiusculas(std::string_view texto) {
     std::string r(texto);
@@ -56,6 +58,12 @@ std::string palavra_no_cursor(std::string_view linha, std::size_t coluna) {
     std::size_t fim = coluna;
     while (fim < linha.size() && de_palavra(static_cast<unsigned char>(linha[fim]))) ++fim;
     std::string_view palavra = linha.substr(inicio, fim - inicio);
+    if (palavra.empty()) {
+        // Away from any word: the operator the caret stands on or just after.
+        while (inicio > 0 && de_operador(linha[inicio - 1])) --inicio;
+        while (fim < linha.size() && de_operador(linha[fim])) ++fim;
+        return std::string(linha.substr(inicio, fim - inicio));
+    }
     // Dots belong to a word only as the three in front of ...ESCREVA.
     while (!palavra.empty() && palavra.back() == '.') palavra.remove_suffix(1);
     if (palavra.substr(0, 3) == "...") {
@@ -138,8 +146,11 @@ std::string_view titulo_da_palavra(std::string_view palavra) {
         liga({"ATIVE", "DESATIVE"}, "ATIVE e DESATIVE");
         liga({"ANALOGICA", "ANALÓGICA", "DIGITAL", "ESTADO_USB"}, "Leituras das placas");
 
-        liga({"MOD", "DIV"}, "Operadores aritméticos");
+        liga({"MOD", "DIV", "+", "-", "*", "/", "^", "%", "\\"}, "Operadores aritméticos");
+        liga({"#", "<", ">", "<=", ">="}, "Operadores relacionais");
         liga({"E", "OU"}, "Operadores lógicos");
+        liga({"&"}, "Junção de textos");
+        liga({"NAO", "NÃO"}, "FDA");
         liga({"NUMERICO", "NUMERICA", "NUMÉRICO", "NUMÉRICA", "CARACTERE", "CARACTER", "CARACTERES"},
              "Tipos de variáveis");
         for (auto p : {"PRETO", "PRETA", "AZUL", "VERDE", "CIANO", "VERMELHO", "VERMELHA", "MAGENTA", "VIOLETA",

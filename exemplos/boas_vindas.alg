@@ -1,15 +1,17 @@
-// Boas-vindas: pergunta o nome e mostra uma tabuada.
-ROTINA
-DECLARE NOME CARACTERE
-DECLARE N, I NUMERICO
-MOLDURA 1, 1, 3, 40, AMARELO
-POSICIONE 2, 3
-ESCREVA "Bem-vindo ao Zelvo!"
-POSICIONE 5, 1
-RECEBA "Qual Ã© o seu nome? ", NOME
-RECEBA "Tabuada de qual nÃºmero? ", N
-ESCREVA "OlÃ¡, ", NOME, "! Tabuada do ", N, ":"
-PARA I = 1 ATE 10 FACA
-ESCREVA N, " x ", I, " = ", N * I
-FIMPARA
-FIMROTINA
+// BOAS_VINDAS.ALG - Dá as boas-vindas: pergunta o nome e mostra uma tabuada.
+// Mostra: MOLDURA, POSICIONE, Receba com mensagem, Escreva com vários itens
+// e um laço PARA. É o programa que "zelvo --executar" abre sem arquivo.
+Rotina
+   Declare NOME CARACTERE
+   Declare N, I NUMERICO
+   Moldura 1, 1, 3, 40, AMARELO
+   Posicione 2, 3
+   Escreva "Bem-vindo ao Zelvo!"
+   Posicione 5, 1
+   Receba "Qual é o seu nome? ", NOME
+   Receba "Tabuada de qual número? ", N
+   Escreva "Olá, ", NOME, "! Tabuada do ", N, ":"
+   Para I = 1 Ate 10 Faca
+      Escreva N, " x ", I, " = ", N * I
+   FimPara
+FimRotina

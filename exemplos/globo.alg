@@ -8,7 +8,7 @@ Rotina
    Escreva "O globo terrestre"
    CorTexto PRETO
    Escreva ""
-   Receba "Quantos meridianos (de 2 a 12)? ", N
+   Receba "Meridianos (2 a 12)? ", N
    Se N < 2 Entao
       N = 2
    FimSe

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <QLabel>
+#include <QTimer>
 
 #include "editor/janela/conversao.h"
 #include "editor/janela/janela_editor.h"
@@ -26,6 +27,7 @@ void ExecucaoEditor::executa(const QString& texto, bool passo) {
     configuracao.passo_a_passo = passo;
     if (!passo) configuracao.pontos_parada = editor_.pontos_parada();
     configuracao.porta_serial = editor_.escolha_porta().porta_serial;
+    configuracao.aviso_pdf = [this](const plataforma::DocumentoPdf& documento) { pdfs_.push_back(documento); };
     relatorio_.reset();
     // A window of its own, not a child of the editor: minimising the editor must not take it along.
     janela_ = new JanelaExecucao(editor::para_cp1252(texto),
@@ -51,6 +53,15 @@ void ExecucaoEditor::encerrada() {
     } else {
         editor_.execucao_terminou();
     }
+    // After this signal's handlers: the box waits for the student, the window's closing does not.
+    QTimer::singleShot(0, this, &ExecucaoEditor::avisa_pdfs);
+}
+
+void ExecucaoEditor::avisa_pdfs() {
+    if (janela_ && janela_->isVisible()) return;
+    const std::vector<plataforma::DocumentoPdf> pdfs = std::move(pdfs_);
+    pdfs_.clear();
+    for (const auto& documento : pdfs) editor_.avisa_pdf(documento);
 }
 
 void ExecucaoEditor::ecoa_painel() const {

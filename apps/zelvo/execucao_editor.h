@@ -1,9 +1,11 @@
 #pragma once
 // ExecucaoEditor: the runs started from the editor: one execution window at a time, with the
 // editor's text, name, folder, font and breakpoints; the editor steps aside while it runs and
-// comes back (with the error panel when the run reported one) when the window closes.
+// comes back (with the error panel when the run reported one) when the window closes, and then
+// says where the PDF documents the run printed went.
 
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -30,6 +32,9 @@ public:
 
 private:
     void encerrada();
+    // The notices of the PDF documents printed so far, once no run is going on: a message box
+    // in the middle of a run would stop it behind the box.
+    void avisa_pdfs();
     // ZELVO_ECO_PAINEL set: the error panel's three lines go to standard output once shown, so
     // that a test driving the real program can read what the student sees.
     void ecoa_painel() const;
@@ -37,6 +42,7 @@ private:
     editor::JanelaEditor& editor_;
     QPointer<JanelaExecucao> janela_;
     std::optional<plataforma::RelatorioErro> relatorio_;
+    std::vector<plataforma::DocumentoPdf> pdfs_;
 };
 
 }  // namespace zelvo

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,8 @@
 
 #include "apps/zelvo/execucao_editor.h"
 #include "apps/zelvo/janela_abertura.h"
+#include "editor/janela/dialogos_qt.h"
+#include "editor/janela/impressao_listagem.h"
 #include "editor/janela/janela_editor.h"
 #include "interpretador/janela/janela_execucao.h"
 #include "plataforma/codificacao.h"
@@ -202,6 +205,8 @@ int main(int argc, char** argv) {
 
     ConfiguracaoExecucao configuracao;
     configuracao.passo_a_passo = passo;
+    std::vector<plataforma::DocumentoPdf> pdfs;
+    configuracao.aviso_pdf = [&pdfs](const plataforma::DocumentoPdf& documento) { pdfs.push_back(documento); };
     auto* janela = new JanelaExecucao(lido.texto, std::filesystem::absolute(*programa).parent_path(),
                                       QString::fromStdString(programa->filename().string()), configuracao);
     janela->setAttribute(Qt::WA_DeleteOnClose);
@@ -211,11 +216,17 @@ int main(int argc, char** argv) {
         const std::string texto = plataforma::cp1252_para_utf8(r.tres_linhas());
         std::fwrite(texto.data(), 1, texto.size(), stderr);
     });
-    // Once the window has closed, the error panel's lines stay on screen until they are read.
-    QObject::connect(janela, &JanelaExecucao::execucao_encerrada, &aplicacao, [&relatorio] {
-        if (relatorio) mostra_caixa(plataforma::de_cp1252(relatorio->tres_linhas()).trimmed());
-        QCoreApplication::exit(relatorio ? saida_erro : 0);
-    }, Qt::QueuedConnection);
+    // Once the window has closed: where the run's PDF documents went, then the error panel's
+    // lines, which stay on screen until they are read.
+    QObject::connect(
+        janela, &JanelaExecucao::execucao_encerrada, &aplicacao,
+        [&relatorio, &pdfs] {
+            editor::DialogosQt dialogos;
+            for (const auto& documento : pdfs) editor::avisa_pdf(nullptr, dialogos, documento);
+            if (relatorio) mostra_caixa(plataforma::de_cp1252(relatorio->tres_linhas()).trimmed());
+            QCoreApplication::exit(relatorio ? saida_erro : 0);
+        },
+        Qt::QueuedConnection);
     janela->show();
     return aplicacao.exec();
 }

@@ -22,6 +22,9 @@ public:
     virtual QString arquivo_para_salvar(QWidget* pai, const QString& pasta, const QString& nome) = 0;
     virtual std::optional<QFont> fonte(QWidget* pai, const QFont& atual) = 0;
     virtual void mensagem(QWidget* pai, Tipo tipo, const QString& titulo, const QString& texto) = 0;
+    // A message about a file just written, with a way to open `arquivo` in the desktop's program
+    // for it.
+    virtual void arquivo_gravado(QWidget* pai, const QString& titulo, const QString& texto, const QString& arquivo) = 0;
 };
 
 }  // namespace zelvo::editor

@@ -1,12 +1,15 @@
 // The editor's dialogs on Qt.
 #include "editor/janela/dialogos_qt.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 namespace zelvo::editor {
 
@@ -77,6 +80,17 @@ void DialogosQt::mensagem(QWidget* pai, Tipo tipo, const QString& titulo, const 
     case Tipo::Aviso: QMessageBox::warning(pai, titulo, texto); break;
     case Tipo::Erro: QMessageBox::critical(pai, titulo, texto); break;
     }
+}
+
+void DialogosQt::arquivo_gravado(QWidget* pai, const QString& titulo, const QString& texto, const QString& arquivo) {
+    QMessageBox caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, pai);
+    QPushButton* abrir = caixa.addButton(QStringLiteral("Abrir o arquivo"), QMessageBox::ActionRole);
+    caixa.setDefaultButton(QMessageBox::Ok);
+    caixa.exec();
+    if (caixa.clickedButton() == abrir && !QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
+        QMessageBox::warning(pai, titulo,
+                             QStringLiteral("Não foi possível abrir o arquivo:\r\n%1\r\nAbra-o pelo gerenciador de arquivos.")
+                                 .arg(arquivo));
 }
 
 }  // namespace zelvo::editor

@@ -12,6 +12,8 @@ public:
     QString arquivo_para_salvar(QWidget* pai, const QString& pasta, const QString& nome) override;
     std::optional<QFont> fonte(QWidget* pai, const QFont& atual) override;
     void mensagem(QWidget* pai, Tipo tipo, const QString& titulo, const QString& texto) override;
+    // An information box with "Abrir o arquivo" beside OK.
+    void arquivo_gravado(QWidget* pai, const QString& titulo, const QString& texto, const QString& arquivo) override;
 };
 
 }  // namespace zelvo::editor

@@ -17,9 +17,10 @@ bool imprime_programa(QWidget* pai, Dialogos& dialogos, const QString& nome_arqu
     if (!dialogos.pergunta(pai, titulo, QString::fromUtf8(pergunta_impressao))) return false;
     const QDate hoje = QDate::currentDate();
     try {
-        auto impressora = plataforma::cria_impressora(plataforma::SemEscolha::PadraoOuPdf, {}, fonte.toStdString());
+        auto impressora = plataforma::cria_impressora(
+            plataforma::SemEscolha::PadraoOuPdf, {}, fonte.toStdString(),
+            [pai, &dialogos](const plataforma::DocumentoPdf& documento) { avisa_pdf(pai, dialogos, documento); });
         imprime_listagem(*impressora, para_cp1252(nome_arquivo), com_crlf(texto), {hoje.day(), hoje.month(), hoje.year()});
-        avisa_arquivo_sem_impressora(pai, dialogos);
     } catch (const std::exception& erro) {
         dialogos.mensagem(pai, Dialogos::Tipo::Erro, titulo,
                           QStringLiteral("Não foi possível imprimir o algoritmo.\r\n") + QString::fromUtf8(erro.what()));
@@ -28,12 +29,12 @@ bool imprime_programa(QWidget* pai, Dialogos& dialogos, const QString& nome_arqu
     return true;
 }
 
-void avisa_arquivo_sem_impressora(QWidget* pai, Dialogos& dialogos) {
-    const auto destino = plataforma::destino_impressao(plataforma::SemEscolha::PadraoOuPdf);
-    if (destino.tipo != plataforma::DestinoImpressao::Tipo::PdfSemImpressora) return;
-    dialogos.mensagem(pai, Dialogos::Tipo::Informacao, QString::fromUtf8(titulo_impressao),
-                      QStringLiteral("Não há impressora instalada: a impressão foi gravada no arquivo\r\n%1")
-                          .arg(QString::fromStdString(destino.arquivo)));
+void avisa_pdf(QWidget* pai, Dialogos& dialogos, const plataforma::DocumentoPdf& documento) {
+    const QString arquivo = QString::fromStdString(documento.arquivo);
+    const QString texto = documento.sem_impressora
+                              ? QStringLiteral("Não há impressora instalada: a impressão foi gravada no arquivo PDF\r\n%1")
+                              : QStringLiteral("A impressão foi gravada no arquivo PDF\r\n%1");
+    dialogos.arquivo_gravado(pai, QString::fromUtf8(titulo_impressao), texto.arg(arquivo), arquivo);
 }
 
 }  // namespace zelvo::editor

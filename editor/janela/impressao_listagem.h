@@ -1,8 +1,10 @@
 #pragma once
 // Imprimir of the editor: the question, then the listing of the program on the printer; where
-// the pages went when the system has no printer.
+// the pages went when they went to a PDF file.
 
 #include <QString>
+
+#include "plataforma/qt/fabrica_impressora.h"
 
 class QWidget;
 
@@ -16,8 +18,8 @@ class Dialogos;
 bool imprime_programa(QWidget* pai, Dialogos& dialogos, const QString& nome_arquivo, const QString& texto,
                       const QString& fonte);
 
-// After a print: when the system has no printer and ZELVO_IMPRESSORA is not set, the pages went
-// to a PDF file; tells the student which one.
-void avisa_arquivo_sem_impressora(QWidget* pai, Dialogos& dialogos);
+// Tells the student which PDF file a document went to (and, when it went there for want of a
+// printer, that there is none), with a way to open it.
+void avisa_pdf(QWidget* pai, Dialogos& dialogos, const plataforma::DocumentoPdf& documento);
 
 }  // namespace zelvo::editor

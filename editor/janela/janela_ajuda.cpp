@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -29,6 +34,33 @@ JanelaAjuda::JanelaAjuda(Dialogos& dialogos, QWidget* parent, AbreEndereco abre_
     setObjectName(QStringLiteral("frmajuda"));
     setWindowTitle(QStringLiteral("ZELVO - Módulo de ajuda"));
     texto()->setObjectName(QStringLiteral("txtajuda"));
+
+    // The search box heads the side menu; Ctrl+F anywhere in the window goes to it.
+    adiciona_grupo(QStringLiteral("Procurar na ajuda"));
+    auto* linha_busca = new QHBoxLayout;
+    linha_busca->setContentsMargins(4, 0, 4, 0);
+    linha_busca->setSpacing(4);
+    busca_ = new QLineEdit(menu()->parentWidget());
+    busca_->setObjectName(QStringLiteral("txtbusca"));
+    busca_->setClearButtonEnabled(true);
+    busca_->setToolTip(QStringLiteral("Procura o texto na ajuda; Enter vai para o próximo lugar."));
+    proximo_ = new QPushButton(QStringLiteral("Próximo"), menu()->parentWidget());
+    proximo_->setObjectName(QStringLiteral("cmdproximo"));
+    linha_busca->addWidget(busca_, 1);
+    linha_busca->addWidget(proximo_);
+    menu()->addLayout(linha_busca);
+    nota_busca_ = new QLabel(menu()->parentWidget());
+    nota_busca_->setObjectName(QStringLiteral("lblbusca"));
+    nota_busca_->setContentsMargins(4, 0, 4, 0);
+    nota_busca_->setWordWrap(true);
+    menu()->addWidget(nota_busca_);
+    connect(busca_, &QLineEdit::returnPressed, this, [this] { procura(busca_->text()); });
+    connect(proximo_, &QPushButton::clicked, this, [this] { procura(busca_->text()); });
+    connect(busca_, &QLineEdit::textEdited, nota_busca_, &QLabel::clear);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        busca_->setFocus(Qt::ShortcutFocusReason);
+        busca_->selectAll();
+    });
 
     std::string_view grupo;
     for (std::size_t i = 0; i < menu_ajuda.size(); ++i) {
@@ -145,6 +177,28 @@ bool JanelaAjuda::abre_palavra(const QString& palavra) {
         mostra_texto();
     }
     return salta_para_titulo(de_utf8(titulo)) >= 0;
+}
+
+bool JanelaAjuda::procura(const QString& procurado) {
+    nota_busca_->clear();
+    if (procurado.isEmpty()) return false;
+    mostra_texto();
+    QTextDocument* documento = texto()->document();
+    QTextCursor achado = documento->find(procurado, texto()->textCursor());
+    if (achado.isNull()) {
+        achado = documento->find(procurado, 0);
+        if (achado.isNull()) {
+            nota_busca_->setText(QStringLiteral("Não encontrado."));
+            return false;
+        }
+        if (achado.selectionStart() < texto()->textCursor().selectionEnd())
+            nota_busca_->setText(QStringLiteral("Voltou ao início."));
+    }
+    texto()->setTextCursor(achado);
+    // In the middle of the view, with the text before it in sight.
+    QScrollBar* barra = texto()->verticalScrollBar();
+    barra->setValue(barra->value() + texto()->cursorRect().center().y() - texto()->viewport()->height() / 2);
+    return true;
 }
 
 void JanelaAjuda::abre_pagina() {

@@ -1,12 +1,16 @@
 #pragma once
-// JanelaAjuda (frmajuda): the help window: a side menu in three groups, the instruction index
-// shown beside the text for "Instruções", and the welcome panel until an entry is chosen.
+// JanelaAjuda (frmajuda): the help window: a search box and a side menu in three groups, the
+// instruction index shown beside the text for "Instruções", and the welcome panel until an entry
+// is chosen.
 
 #include <QList>
 #include <QUrl>
 #include <functional>
 
 #include "editor/janela/janela_documento.h"
+
+class QLineEdit;
+class QPushButton;
 
 namespace zelvo::editor {
 
@@ -28,11 +32,19 @@ public:
     void abre_instrucao(std::size_t numero);
     // The entry that explains a keyword (F1 in the editor); false when the help has none.
     bool abre_palavra(const QString& palavra);
+    // The next place of `procurado` in the text after the selection (from the top again after the
+    // last one), without regard to case: selected and scrolled into view. False when the text
+    // has none; the search box's note says so.
+    bool procura(const QString& procurado);
 
     QWidget* boas_vindas() const { return boas_vindas_; }
     QWidget* indice() const { return indice_; }
     const QList<EntradaMenu*>& entradas() const { return entradas_; }
     const QList<EntradaMenu*>& instrucoes() const { return instrucoes_; }
+    // The search box (Enter finds the next place), its button and the note under them.
+    QLineEdit* busca() const { return busca_; }
+    QPushButton* proximo() const { return proximo_; }
+    QLabel* nota_busca() const { return nota_busca_; }
     // The welcome panel's link, as a click does.
     void abre_pagina();
 
@@ -44,6 +56,9 @@ private:
     AbreEndereco abre_endereco_;
     QWidget* boas_vindas_ = nullptr;
     QWidget* indice_ = nullptr;
+    QLineEdit* busca_ = nullptr;
+    QPushButton* proximo_ = nullptr;
+    QLabel* nota_busca_ = nullptr;
     QList<EntradaMenu*> entradas_;
     QList<EntradaMenu*> instrucoes_;
 };

@@ -122,6 +122,10 @@ int JanelaDocumento::salta_para_titulo(const QString& titulo) {
 }
 
 int JanelaDocumento::posiciona(int posicao) {
+    // A menu entry may just have shown or hidden a column beside the text: its new width (and so
+    // where each line wraps) must be in place before the scroll is worked out, or the heading
+    // lands where the old layout had it.
+    corpo_->activate();
     QTextCursor cursor(texto_->document());
     cursor.setPosition(posicao);
     texto_->setTextCursor(cursor);

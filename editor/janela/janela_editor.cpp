@@ -352,15 +352,16 @@ JanelaExemplos* JanelaEditor::janela_exemplos() const { return exemplos_; }
 void JanelaEditor::ajuda() {
     if (!ajuda_) ajuda_ = new JanelaAjuda(*dialogos_, this);
     ajuda_->inicia();
+    // Shown before the jump: the jump scrolls by the text's layout at the width it is shown with.
+    ajuda_->show();
+    ajuda_->raise();
+    ajuda_->activateWindow();
     // F1 on a keyword opens its entry.
     const QTextCursor cursor = area_->textCursor();
     const QString linha = cursor.block().text();
     const std::string palavra = palavra_no_cursor(linha.toStdString(),
                                                   static_cast<std::size_t>(linha.left(cursor.positionInBlock()).toUtf8().size()));
     if (!palavra.empty()) ajuda_->abre_palavra(QString::fromStdString(palavra));
-    ajuda_->show();
-    ajuda_->raise();
-    ajuda_->activateWindow();
 }
 
 void JanelaEditor::programas_exemplos() {
@@ -804,6 +805,8 @@ void JanelaEditor::execucao_terminou() {
     showMaximized();
     activateWindow();
 }
+
+void JanelaEditor::avisa_pdf(const plataforma::DocumentoPdf& documento) { editor::avisa_pdf(this, *dialogos_, documento); }
 
 void JanelaEditor::mostra_erro(const plataforma::RelatorioErro& relatorio) {
     painel_->mostra(de_cp1252(relatorio.rotulo_linha()), de_cp1252(relatorio.rotulo_erro()),

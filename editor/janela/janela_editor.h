@@ -14,6 +14,7 @@
 #include "placas/lista_portas.h"
 #include "plataforma/hospedeiro.h"
 #include "plataforma/programa.h"
+#include "plataforma/qt/fabrica_impressora.h"
 
 class QLabel;
 class QMenu;
@@ -82,6 +83,8 @@ public Q_SLOTS:
     void mostra_erro(const zelvo::plataforma::RelatorioErro& relatorio);
     // Every path that ends a run: the editor comes back maximised.
     void execucao_terminou();
+    // A run printed into a PDF file: where it went, with a way to open it.
+    void avisa_pdf(const zelvo::plataforma::DocumentoPdf& documento);
 
     void novo();
     void abrir();

@@ -146,11 +146,12 @@ void JanelaGabarito::imprime() {
     // The window's picture without its buttons (what the window paints under them), at its size
     // in pixels whatever the screen's scale, on a landscape page.
     try {
-        auto impressora = plataforma::cria_impressora(plataforma::SemEscolha::PadraoOuPdf, {}, fonte_.toStdString());
+        auto impressora = plataforma::cria_impressora(
+            plataforma::SemEscolha::PadraoOuPdf, {}, fonte_.toStdString(),
+            [this](const plataforma::DocumentoPdf& documento) { avisa_pdf(this, dialogos_, documento); });
         impressora->define_paisagem(true);
         impressora->imprime_imagem(para_imagem(imagem()));
         impressora->fim_documento();
-        avisa_arquivo_sem_impressora(this, dialogos_);
     } catch (const std::exception& erro) {
         dialogos_.mensagem(this, Dialogos::Tipo::Erro, QStringLiteral("Impressão"),
                            QStringLiteral("Não foi possível imprimir o gabarito.\r\n") +

@@ -1,4 +1,4 @@
-// The about window: name, purpose and an OK button.
+// The about window: name, version, purpose and an OK button.
 #include "editor/janela/janela_sobre.h"
 
 #include <QDialogButtonBox>
@@ -23,6 +23,12 @@ JanelaSobre::JanelaSobre(QWidget* parent) : QDialog(parent) {
     nome->setStyleSheet(QStringLiteral("color: rgb(0, 0, 150);"));
     nome->setAlignment(Qt::AlignCenter);
     coluna->addWidget(nome);
+
+    // The version the package carries: CMake's project version, given to this file at build time.
+    auto* versao = new QLabel(QStringLiteral("Versão " ZELVO_VERSAO), this);
+    versao->setObjectName(QStringLiteral("lblversao"));
+    versao->setAlignment(Qt::AlignCenter);
+    coluna->addWidget(versao);
 
     auto* descricao = new QLabel(QStringLiteral("Ambiente de ensino de lógica de programação.\n\n"
                                                 "Escreva o algoritmo, estruture-o (Ctrl+E)\n"

@@ -1,5 +1,5 @@
 #pragma once
-// JanelaSobre: the editor's about window ("Sobre..."): the product's name and what it is for.
+// JanelaSobre: the editor's about window ("Sobre..."): the product's name, its version and what it is for.
 
 #include <QDialog>
 

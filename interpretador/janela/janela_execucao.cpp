@@ -74,6 +74,7 @@ JanelaExecucao::JanelaExecucao(std::string programa, std::filesystem::path pasta
     setFixedSize(superficie_->size());
 
     porta_serial_ = configuracao.porta_serial;
+    aviso_pdf_ = configuracao.aviso_pdf;
     placas_ = std::make_unique<PlacasJanela>(this);
     interpretador_ = std::make_unique<Interpretador>(superficie_->superficies(), *this, gerador_);
     placas_->acompanha(interpretador_->placas());
@@ -417,7 +418,8 @@ plataforma::Impressora* JanelaExecucao::impressora() {
     // Made at the first printing statement: finding the system's printers takes time that a
     // run without printing should not pay.
     if (!impressora_)
-        impressora_ = plataforma::cria_impressora(plataforma::SemEscolha::PadraoOuPdf, {}, fonte_.family().toStdString());
+        impressora_ = plataforma::cria_impressora(plataforma::SemEscolha::PadraoOuPdf, {}, fonte_.family().toStdString(),
+                                                  aviso_pdf_);
     return impressora_.get();
 }
 

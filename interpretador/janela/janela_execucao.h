@@ -17,6 +17,7 @@
 
 #include "interpretador/interpretador.h"
 #include "plataforma/hospedeiro.h"
+#include "plataforma/qt/fabrica_impressora.h"
 
 class QLabel;
 
@@ -38,6 +39,7 @@ struct ConfiguracaoExecucao {
     bool passo_a_passo = false;
     std::vector<int> pontos_parada;  // source line numbers where the run turns to step mode
     std::string porta_serial;        // the PME board's port chosen in the editor (empty: none)
+    plataforma::AvisoPdf aviso_pdf;  // hears of each PDF document the run prints
 };
 
 class JanelaExecucao : public QWidget, public plataforma::Hospedeiro {
@@ -132,6 +134,7 @@ private:
     // Declared before the run: the run's end (its destructor) may still hand a document over,
     // and send the HXP board its closing command.
     std::unique_ptr<plataforma::Impressora> impressora_;
+    plataforma::AvisoPdf aviso_pdf_;
     std::string porta_serial_;
     std::unique_ptr<PlacasJanela> placas_;
     std::unique_ptr<Interpretador> interpretador_;

@@ -21,7 +21,7 @@ DestinoImpressao destino_impressao(SemEscolha sem_escolha, const std::string& ar
 }
 
 std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::string& arquivo_pdf_padrao,
-                                            const std::string& fonte) {
+                                            const std::string& fonte, AvisoPdf aviso) {
     using Tipo = DestinoImpressao::Tipo;
     const DestinoImpressao destino = destino_impressao(sem_escolha, arquivo_pdf_padrao);
     const QString qfonte = QString::fromStdString(fonte);
@@ -32,7 +32,14 @@ std::unique_ptr<Impressora> cria_impressora(SemEscolha sem_escolha, const std::s
     case Tipo::Pdf:
     case Tipo::PdfSemImpressora: break;
     }
-    return std::make_unique<ImpressoraQt>(QString::fromStdString(destino.arquivo), qfonte);
+    ImpressoraQt::PdfGravado gravado;
+    if (aviso) {
+        const bool sem_impressora = destino.tipo == Tipo::PdfSemImpressora;
+        gravado = [aviso = std::move(aviso), sem_impressora](const QString& arquivo) {
+            aviso({arquivo.toStdString(), sem_impressora});
+        };
+    }
+    return std::make_unique<ImpressoraQt>(QString::fromStdString(destino.arquivo), qfonte, std::move(gravado));
 }
 
 std::string arquivo_pdf_sem_impressora() {

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "plataforma/qt/fonte_execucao.h"
@@ -33,10 +34,18 @@ void garante_aplicacao() {
     static QGuiApplication aplicacao(argc, argv);
 }
 
+// The number of the next document written to `arquivo_pdf` (an absolute path) since the program
+// started, from 1, whichever printer writes it: a document never overwrites an earlier one of
+// the session.
+int proximo_documento(const QString& arquivo_pdf) {
+    static std::map<QString, int> documentos;
+    return ++documentos[arquivo_pdf];
+}
+
 }  // namespace
 
-ImpressoraQt::ImpressoraQt(QString arquivo_pdf, QString fonte)
-    : arquivo_pdf_(std::move(arquivo_pdf)), fonte_(std::move(fonte)) {}
+ImpressoraQt::ImpressoraQt(QString arquivo_pdf, QString fonte, PdfGravado pdf_gravado)
+    : arquivo_pdf_(std::move(arquivo_pdf)), fonte_(std::move(fonte)), pdf_gravado_(std::move(pdf_gravado)) {}
 
 ImpressoraQt::~ImpressoraQt() {
     if (pintor_.isActive()) pintor_.end();
@@ -63,18 +72,22 @@ void ImpressoraQt::inicia_documento() {
     if (pintor_.isActive()) return;
     garante_aplicacao();
     if (fonte_.isEmpty()) fonte_ = familia_execucao();
-    ++documentos_;
+    arquivo_atual_.clear();
     if (arquivo_pdf_.isEmpty()) {
         const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
         if (padrao.isNull()) throw std::runtime_error("impressora: nenhuma impressora instalada");
         impressora_ = std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
     } else {
+        const QString pdf = QFileInfo(arquivo_pdf_).absoluteFilePath();
+        arquivo_atual_ = arquivo_do_documento(pdf, proximo_documento(pdf));
         impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         impressora_->setOutputFormat(QPrinter::PdfFormat);
-        impressora_->setOutputFileName(arquivo_do_documento(arquivo_pdf_, documentos_));
+        impressora_->setOutputFileName(arquivo_atual_);
     }
     impressora_->setDocName(QStringLiteral("Zelvo"));
     impressora_->setPageOrientation(paisagem_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // A printer that cannot print that close to the edge keeps its own, wider margins.
+    impressora_->setPageMargins(QMarginsF(margem_mm, margem_mm, margem_mm, margem_mm), QPageLayout::Millimeter);
     if (!pintor_.begin(impressora_.get())) {
         impressora_.reset();
         throw std::runtime_error("impressora: não foi possível iniciar a impressão");
@@ -146,6 +159,7 @@ void ImpressoraQt::fim_documento() {
     const bool certo = pintor_.end();
     impressora_.reset();
     if (!certo) throw std::runtime_error("impressora: falha ao concluir a impressão");
+    if (pdf_gravado_ && !arquivo_atual_.isEmpty()) pdf_gravado_(arquivo_atual_);
 }
 
 }  // namespace zelvo::plataforma

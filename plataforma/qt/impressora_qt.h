@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "plataforma/impressora.h"
@@ -14,9 +15,13 @@ namespace zelvo::plataforma {
 
 class ImpressoraQt : public Impressora {
 public:
+    // Told of each PDF document once it is written, with the file it went to.
+    using PdfGravado = std::function<void(const QString& arquivo)>;
+
     // `arquivo_pdf` empty: the system's default printer. `fonte` empty: the execution window's
-    // font (the first installed of Courier New, Liberation Mono, DejaVu Sans Mono).
-    explicit ImpressoraQt(QString arquivo_pdf, QString fonte = {});
+    // font (the first installed of Courier New, Liberation Mono, DejaVu Sans Mono). The pages
+    // keep a margin of `margem_mm` on every side.
+    explicit ImpressoraQt(QString arquivo_pdf, QString fonte = {}, PdfGravado pdf_gravado = {});
     ~ImpressoraQt() override;
 
     void escreve(std::string_view texto) override;
@@ -32,6 +37,7 @@ public:
 
     // The PDF file that document `numero` (from 1) goes to: the given name, then NAME-2.pdf, ...
     static QString arquivo_do_documento(const QString& arquivo_pdf, int numero);
+    static constexpr double margem_mm = 15;
 
 private:
     void inicia_documento();
@@ -41,9 +47,10 @@ private:
 
     QString arquivo_pdf_;
     QString fonte_;
+    PdfGravado pdf_gravado_;
     std::unique_ptr<QPrinter> impressora_;
     QPainter pintor_;
-    int documentos_ = 0;
+    QString arquivo_atual_;  // the PDF file of the document being printed
     Cor cor_{};
     int tamanho_ = 10;
     bool negrito_ = false;

@@ -2,6 +2,7 @@
 // panel afterwards (offscreen).
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +148,50 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(dados + QStringLiteral("/NOTAS.DAT")));
     }
 
+    // What a run prints into PDF files: each document a file of its own, also across runs, and
+    // the editor says where each went once the run's window has closed (a box during the run
+    // would hold the run behind it).
+    void pdfs_da_execucao_avisados_depois() {
+        struct Registra : editor::Dialogos {
+            QStringList gravados;
+            bool pergunta(QWidget*, const QString&, const QString&) override { return false; }
+            QString arquivo_para_abrir(QWidget*, const QString&) override { return {}; }
+            QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return {}; }
+            std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
+            void mensagem(QWidget*, Tipo, const QString&, const QString&) override {}
+            void arquivo_gravado(QWidget*, const QString&, const QString&, const QString& arquivo) override {
+                gravados.append(arquivo);
+            }
+        };
+        const QString caminho =
+            grava(QStringLiteral("relatorio.alg"),
+                  "ROTINA\r\nIMPRIMA \"um\"\r\nIMPFIM\r\nIMPRIMA \"dois\"\r\nFIMROTINA\r\n");
+        const QString pdf = pasta_.filePath(QStringLiteral("relatorio.pdf"));
+        qputenv("ZELVO_IMPRESSORA", pdf.toUtf8());
+        auto dialogos = std::make_unique<Registra>();
+        Registra* registro = dialogos.get();
+        editor::JanelaEditor janela_editor(caminho, std::move(dialogos));
+        janela_editor.show();
+        ExecucaoEditor execucao(janela_editor);
+        QStringList esperados;
+        for (int vez = 0; vez < 2; ++vez) {
+            janela_editor.executar_programa();
+            QPointer<JanelaExecucao> janela = execucao.janela();
+            QVERIFY(janela);
+            QTest::mouseClick(janela->rotulo_inicio(), Qt::LeftButton);
+            QVERIFY(janela->painel_fim()->isVisible());
+            QTest::qWait(20);
+            QCOMPARE(registro->gravados, esperados);  // nothing told while the window is open
+            janela->close();
+            QTRY_VERIFY(!janela);
+            for (int n = 2 * vez + 1; n <= 2 * vez + 2; ++n)
+                esperados.append(n == 1 ? pdf : pasta_.filePath(QStringLiteral("relatorio-%1.pdf").arg(n)));
+            QTRY_COMPARE(registro->gravados, esperados);
+        }
+        qunsetenv("ZELVO_IMPRESSORA");
+        for (const QString& arquivo : esperados) QVERIFY2(QFileInfo(arquivo).size() > 0, qPrintable(arquivo));
+    }
+
 private:
     static constexpr const char* grava_notas =
         "ROTINA\r\nDECLARE ARQUIVO(NOTAS.DAT) CHAVE(N)\r\nREGISTRO(N NUMERICO[4])\r\n"
@@ -160,6 +205,7 @@ private:
         QString arquivo_para_salvar(QWidget*, const QString&, const QString&) override { return {}; }
         std::optional<QFont> fonte(QWidget*, const QFont&) override { return std::nullopt; }
         void mensagem(QWidget*, Tipo, const QString&, const QString&) override {}
+        void arquivo_gravado(QWidget*, const QString&, const QString&, const QString&) override {}
     };
 
     // Runs the editor's text to its end panel.

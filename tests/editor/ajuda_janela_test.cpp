@@ -2,8 +2,11 @@
 // F1 in the editor, the help's whole programs run through zelvo-exec, and the student's copy of
 // a read-only example.
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -38,6 +41,9 @@ public:
     void mensagem(QWidget*, Tipo, const QString& titulo, const QString& texto) override {
         mensagens.append(titulo + QLatin1Char('|') + texto);
     }
+    void arquivo_gravado(QWidget*, const QString& titulo, const QString& texto, const QString&) override {
+        mensagens.append(titulo + QLatin1Char('|') + texto);
+    }
 };
 
 QString de(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -63,7 +69,7 @@ private Q_SLOTS:
         QVERIFY(!ajuda.texto()->document()->isEmpty());
         QVERIFY(ajuda.boas_vindas()->isVisibleTo(&ajuda));
         QVERIFY(!ajuda.texto()->isVisibleTo(&ajuda));
-        QCOMPARE(ajuda.entradas().size(), 9);
+        QCOMPARE(ajuda.entradas().size(), static_cast<qsizetype>(menu_ajuda.size()));
         for (std::size_t i = 0; i < menu_ajuda.size(); ++i) {
             QTest::mouseClick(ajuda.entradas().at(static_cast<qsizetype>(i)), Qt::LeftButton);
             QVERIFY(!ajuda.boas_vindas()->isVisibleTo(&ajuda));
@@ -107,6 +113,72 @@ private Q_SLOTS:
         QVERIFY(ajuda.boas_vindas()->isVisible());
         QVERIFY(!ajuda.indice()->isVisible());
         save(ajuda, "ajuda_boas_vindas.png");
+    }
+
+    // Each entry puts its heading at the top of the view, also right after Instruções, whose
+    // index narrowed the text: the jump must use the layout the text has once the index is gone.
+    void o_menu_lateral_poe_o_titulo_no_alto() {
+        DialogosRoteiro dialogos;
+        JanelaAjuda ajuda(dialogos);
+        ajuda.resize(1000, 680);
+        ajuda.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ajuda));
+        const auto clica = [&ajuda](std::size_t i) {
+            QTest::mouseClick(ajuda.entradas().at(static_cast<qsizetype>(i)), Qt::LeftButton);
+            QTest::qWait(30);  // the event loop runs between two clicks
+        };
+        for (std::size_t i = 0; i < menu_ajuda.size(); ++i) {
+            clica(item_instrucoes);
+            clica(i);
+            confere_titulo(ajuda.texto(), de(menu_ajuda[i].titulo));
+            const int y = ajuda.texto()->cursorRect().top();
+            QVERIFY2(y >= 0 && y <= 4, qPrintable(QStringLiteral("%1: y = %2").arg(de(menu_ajuda[i].legenda)).arg(y)));
+        }
+        clica(item_instrucoes);
+        clica(2);
+        save(ajuda, "ajuda_funcoes_depois_de_instrucoes.png");
+        // The text takes the window's width, and nothing in it is wider.
+        QCOMPARE(ajuda.texto()->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(ajuda.texto()->document()->idealWidth() <= ajuda.texto()->viewport()->width(), true);
+    }
+
+    // The search box: Enter goes to the next place, after the last one back to the first; a text
+    // that is not there is told and leaves the text where it was.
+    void a_busca_acha_o_proximo() {
+        DialogosRoteiro dialogos;
+        JanelaAjuda ajuda(dialogos);
+        ajuda.resize(1000, 680);
+        ajuda.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ajuda));
+        const QString texto = ajuda.texto()->document()->toPlainText();
+        const QString procurado = QStringLiteral("radianos");
+        QList<qsizetype> lugares;
+        for (qsizetype i = texto.indexOf(procurado, 0, Qt::CaseInsensitive); i >= 0;
+             i = texto.indexOf(procurado, i + 1, Qt::CaseInsensitive))
+            lugares.append(i);
+        QVERIFY(lugares.size() >= 2);
+
+        QTest::keyClicks(ajuda.busca(), QStringLiteral("RADIANOS"));
+        for (qsizetype lugar : lugares) {
+            QTest::keyClick(ajuda.busca(), Qt::Key_Return);
+            QVERIFY(ajuda.texto()->isVisible());  // the welcome panel gives way
+            QCOMPARE(ajuda.texto()->textCursor().selectionStart(), lugar);
+            QCOMPARE(ajuda.texto()->textCursor().selectedText().toLower(), procurado);
+            QVERIFY(ajuda.nota_busca()->text().isEmpty());
+            const QRect caret = ajuda.texto()->cursorRect();
+            QVERIFY(caret.top() >= 0 && caret.bottom() <= ajuda.texto()->viewport()->height());
+        }
+        QTest::mouseClick(ajuda.proximo(), Qt::LeftButton);
+        QCOMPARE(ajuda.texto()->textCursor().selectionStart(), lugares.first());
+        QCOMPARE(ajuda.nota_busca()->text(), QStringLiteral("Voltou ao início."));
+        save(ajuda, "ajuda_busca.png");
+
+        ajuda.busca()->clear();
+        QTest::keyClicks(ajuda.busca(), QStringLiteral("xyzzy"));
+        QVERIFY(ajuda.nota_busca()->text().isEmpty());
+        QTest::keyClick(ajuda.busca(), Qt::Key_Return);
+        QCOMPARE(ajuda.nota_busca()->text(), QStringLiteral("Não encontrado."));
+        QCOMPARE(ajuda.texto()->textCursor().selectionStart(), lugares.first());
     }
 
     // "Praticar sem placa" sits in the section the Plataformas Experimentais entry opens.
@@ -168,7 +240,7 @@ private Q_SLOTS:
 
     void cada_exemplo_salta_ao_seu_nome() {
         JanelaExemplos janela;
-        QCOMPARE(janela.entradas().size(), 15);
+        QCOMPARE(janela.entradas().size(), static_cast<qsizetype>(exemplos.size()));
         for (std::size_t i = 0; i < exemplos.size(); ++i) {
             QTest::mouseClick(janela.entradas().at(static_cast<qsizetype>(i)), Qt::LeftButton);
             confere_titulo(janela.texto(), QString::fromStdString(titulo_exemplo(exemplos[i])));
@@ -199,6 +271,8 @@ private Q_SLOTS:
         QVERIFY(ajuda && ajuda->isVisible());
         confere_titulo(ajuda->texto(), QStringLiteral("9. Escreva"));
         QVERIFY(ajuda->indice()->isVisible());
+        // At the top of the view, though the window had never been shown before.
+        QCOMPARE(ajuda->texto()->cursorRect().top(), 0);
         caret_em(2, 9);  // on "RAIZ"
         QTest::keyClick(editor.area_texto(), Qt::Key_F1);
         confere_titulo(ajuda->texto(), QStringLiteral("RAIZ"));
@@ -224,7 +298,7 @@ private Q_SLOTS:
             "ARRED4", "HOJE", "RANDOMICO", "PARTE", "TAMANHO", "VALOR", "TEXTO", "ATRASE", "SOM", "ABRA_PME",
             "LIGA_SAIDA", "DESLIGA_SAIDA", "P_SAIDAS", "SERVO_MOTOR_1", "LSERVO_MOTOR_5", "MOSTRA_PLACA", "ATIVE",
             "DESATIVE", "ANALOGICA", "DIGITAL", "ESTADO_USB", "PME_D1", "MOD", "DIV", "E", "OU", "NUMERICO",
-            "CARACTERE", "AZUL", "VERMELHA", "PRATA"};
+            "CARACTERE", "AZUL", "VERMELHA", "PRATA", "NAO", "NÃO", "&", "#", "%", "\\", "<=", "+"};
         for (const char* palavra : palavras) {
             const QString p = QString::fromUtf8(palavra);
             QVERIFY2(ajuda.abre_palavra(p), palavra);
@@ -246,6 +320,11 @@ private Q_SLOTS:
             {"senão", 5, "SENÃO"},                {"  // um comentário", 10, "//"},
             {"corfundo azul+", 12, "AZUL"},       {"servo_motor_2 90", 4, "SERVO_MOTOR_2"},
             {"x = 3.5", 6, "3.5"},                {"", 0, ""},
+            // Away from a word, the operator the caret is on or just after; a word it touches wins.
+            {"se nao fda entao", 4, "NAO"},       {"t = a & b", 6, "&"},
+            {"se a # b entao", 5, "#"},           {"x = 7 % 2", 6, "%"},
+            {"se a <= b entao", 6, "<="},         {"x = a&b", 5, "A"},
+            {"a = \"x\"", 4, ""},
         };
         for (const auto& c : casos) QCOMPARE(palavra_no_cursor(c.linha, c.coluna), std::string(c.palavra));
     }

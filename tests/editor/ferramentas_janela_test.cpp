@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,6 +72,14 @@ public:
     std::optional<QFont> fonte(QWidget*, const QFont&) override { return fonte_escolhida; }
     void mensagem(QWidget*, Tipo tipo, const QString& titulo, const QString& texto) override {
         mensagens.append({tipo, titulo, texto});
+    }
+    // The notices of written files, apart from the other messages: the file each one offers to open.
+    struct Gravado {
+        QString texto, arquivo;
+    };
+    QList<Gravado> gravados;
+    void arquivo_gravado(QWidget*, const QString&, const QString& texto, const QString& arquivo) override {
+        gravados.append({texto, arquivo});
     }
 };
 
@@ -339,6 +348,85 @@ private slots:
         QCOMPARE(roteiro_->mensagens.size(), 1);
         QCOMPARE(roteiro_->mensagens[0].tipo, Dialogos::Tipo::Erro);
         QVERIFY(gab->cmdimprimir()->isVisible());
+    }
+
+    // Sobre shows the version the package carries, the project's version of the build.
+    void sobre_mostra_a_versao() {
+        auto janela = cria();
+        aciona(janela.get(), "mnsobre");
+        auto* sobre = janela->findChild<QDialog*>(QStringLiteral("frmsobre"));
+        QVERIFY(sobre);
+        auto* versao = sobre->findChild<QLabel*>(QStringLiteral("lblversao"));
+        QVERIFY(versao);
+        QCOMPARE(versao->text(), QStringLiteral("Versão " ZELVO_VERSAO_PROJETO));
+        QVERIFY(versao->isVisible());
+        guarda(sobre, "sobre.png");
+        sobre->close();
+    }
+
+    // The template, then the listing, then the template again: each document in a file of its
+    // own, none overwritten, each one told with its file; pages keep a margin.
+    void cada_documento_no_seu_pdf() {
+        auto janela = cria();
+        janela->area_texto()->setPlainText(QStringLiteral("ROTINA\nESCREVA \"margem\"\nFIMROTINA"));
+        aciona(janela.get(), "mngab");
+        auto* gab = janela->findChild<JanelaGabarito*>();
+        QVERIFY(gab);
+        const auto imprime_tres = [&] {
+            QTest::mouseClick(gab->cmdimprimir(), Qt::LeftButton);
+            roteiro_->respostas = {true};
+            aciona(janela.get(), "mnimprimir");
+            QTest::mouseClick(gab->cmdimprimir(), Qt::LeftButton);
+        };
+        const auto confere = [&](const QString& pasta, const QString& nome, const QString& aviso) {
+            QCOMPARE(roteiro_->gravados.size(), 3);
+            const QStringList esperados{nome + QStringLiteral(".pdf"), nome + QStringLiteral("-2.pdf"),
+                                        nome + QStringLiteral("-3.pdf")};
+            for (int i = 0; i < 3; ++i) {
+                const QString caminho = QDir(pasta).filePath(esperados[i]);
+                QCOMPARE(roteiro_->gravados[i].arquivo, caminho);
+                QCOMPARE(roteiro_->gravados[i].texto, aviso + QStringLiteral("\r\n") + caminho);
+                QVERIFY2(QFileInfo(caminho).size() > 0, qPrintable(caminho));
+            }
+            roteiro_->gravados.clear();
+        };
+
+        // ZELVO_IMPRESSORA's PDF: the first document under its name, the next ones numbered.
+        qputenv("ZELVO_IMPRESSORA", arquivo(QStringLiteral("turma.pdf")).toLocal8Bit());
+        imprime_tres();
+        confere(pasta_.path(), QStringLiteral("turma"), QStringLiteral("A impressão foi gravada no arquivo PDF"));
+        qunsetenv("ZELVO_IMPRESSORA");
+        QCOMPARE(roteiro_->mensagens.size(), 1);  // Imprimir's question, and no failure
+#ifdef ZELVO_PDFTOPPM
+        // The listing's page: the text stands at least the margin away from the left and top edges.
+        QProcess p;
+        p.start(QStringLiteral(ZELVO_PDFTOPPM), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), arquivo(QStringLiteral("turma-2.pdf")),
+                                                 arquivo(QStringLiteral("margem"))});
+        QVERIFY(p.waitForFinished(30000));
+        const QImage pagina(arquivo(QStringLiteral("margem.png")));
+        QVERIFY(!pagina.isNull());
+        int esquerda = pagina.width(), topo = pagina.height();
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                if (qGray(pagina.pixel(x, y)) < 128) {
+                    esquerda = std::min(esquerda, x);
+                    topo = std::min(topo, y);
+                }
+        const int margem = static_cast<int>(15 / 25.4 * 72);  // 15 mm at 72 pixels an inch
+        QVERIFY2(esquerda >= margem && topo >= margem && esquerda < pagina.width() / 4,
+                 qPrintable(QStringLiteral("texto a %1, %2 pixels da borda").arg(esquerda).arg(topo)));
+        pagina.save(QStringLiteral(ZELVO_IMAGENS "/listagem_margem.png"));
+#endif
+
+        // No printer: impressao.pdf in the data folder, then impressao-2.pdf, ...
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("esta máquina tem impressora: as páginas iriam para ela");
+        const QString dados = arquivo(QStringLiteral("dados"));
+        qputenv("ZELVO_DADOS", dados.toLocal8Bit());
+        imprime_tres();
+        qunsetenv("ZELVO_DADOS");
+        confere(dados, QStringLiteral("impressao"),
+                QStringLiteral("Não há impressora instalada: a impressão foi gravada no arquivo PDF"));
     }
 
     void tabela_de_cores() {

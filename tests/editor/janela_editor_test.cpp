@@ -87,6 +87,9 @@ public:
     void mensagem(QWidget*, Tipo tipo, const QString& titulo, const QString& texto) override {
         mensagens.append({tipo, titulo, texto});
     }
+    void arquivo_gravado(QWidget*, const QString& titulo, const QString& texto, const QString&) override {
+        mensagens.append({Tipo::Informacao, titulo, texto});
+    }
 
 private:
     static QString tira(std::deque<QString>& fila) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "plataforma/memoria/impressora_texto.h"
 #include "plataforma/qt/fabrica_impressora.h"
@@ -97,6 +99,43 @@ TEST(ImpressoraQt, UmArquivoPorDocumento) {
     EXPECT_EQ(ImpressoraQt::arquivo_do_documento("/tmp/r.pdf", 1), "/tmp/r.pdf");
     EXPECT_EQ(ImpressoraQt::arquivo_do_documento("/tmp/r.pdf", 2), "/tmp/r-2.pdf");
     EXPECT_EQ(ImpressoraQt::arquivo_do_documento("/tmp/rel.final.pdf", 3), "/tmp/rel.final-3.pdf");
+}
+
+// Every document of one start of the program has a file of its own, whichever printer object
+// wrote it (each run makes its own); whoever asked is told where each one went.
+TEST(ImpressoraQt, DocumentosDaSessaoNaoSeSobrescrevem) {
+    const fs::path pasta = fs::temp_directory_path() / ("zelvo_sessao_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const QString pdf = QString::fromStdString((pasta / "r.pdf").string());
+    std::vector<std::string> gravados;
+    const auto registra = [&gravados](const QString& arquivo) { gravados.push_back(arquivo.toStdString()); };
+    {
+        ImpressoraQt primeira(pdf, {}, registra);
+        primeira.escreve("um");
+        primeira.fim_documento();
+        primeira.escreve("dois");
+        primeira.fim_documento();
+    }
+    ImpressoraQt segunda(pdf, {}, registra);
+    segunda.escreve("tres");
+    segunda.fim_documento();
+    const std::vector<std::string> esperados{(pasta / "r.pdf").string(), (pasta / "r-2.pdf").string(),
+                                             (pasta / "r-3.pdf").string()};
+    EXPECT_EQ(gravados, esperados);
+    for (const auto& arquivo : esperados) EXPECT_GT(fs::file_size(arquivo), 0u) << arquivo;
+
+    // Through the factory: ZELVO_IMPRESSORA's PDF is not a file made for want of a printer.
+    ::setenv("ZELVO_IMPRESSORA", (pasta / "z.pdf").c_str(), 1);
+    std::vector<DocumentoPdf> avisos;
+    auto impressora = cria_impressora(SemEscolha::Nenhuma, {}, {},
+                                      [&avisos](const DocumentoPdf& documento) { avisos.push_back(documento); });
+    ::unsetenv("ZELVO_IMPRESSORA");
+    impressora->escreve("x");
+    impressora->fim_documento();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].arquivo, (pasta / "z.pdf").string());
+    EXPECT_FALSE(avisos[0].sem_impressora);
+    fs::remove_all(pasta);
 }
 
 }  // namespace
