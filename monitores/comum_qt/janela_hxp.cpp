@@ -89,16 +89,9 @@ void JanelaHxp::aviso_hid(AvisoHid tipo, plataforma::AlcaHid alca) {
 void JanelaHxp::plugada() {
     conectada_ = true;
     sequencia_.faz([this] {
-        estado_->mostra(cor::laranja, texto_conectada_);
         if (!leitura_.isActive()) leitura_.start(200);
-        painel_.energia = true;
-        painel_.reset = false;
-        atualiza_placa();
     });
-    agenda_animacao(sequencia_, [this](const LedsAcesos& leds) {
-        painel_.leds = leds;
-        atualiza_placa();
-    });
+    agenda_conexao(sequencia_, *estado_, texto_conectada_, painel_, *placa_);
     sequencia_.faz([this] { conectou(); });
 }
 

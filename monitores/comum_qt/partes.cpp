@@ -4,9 +4,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "monitores/comum_qt/sequenciador.h"
+#include "placas/janela/painel_placa_janela.h"
 
 namespace zelvo::monitores {
 
@@ -29,6 +33,20 @@ void agenda_animacao(Sequenciador& sequencia, const std::function<void(const Led
         sequencia.faz([acende, leds = passos[i]] { acende(leds); });
         if (i + 1 < passos.size()) sequencia.espera(100);
     }
+}
+
+void agenda_conexao(Sequenciador& sequencia, LinhaEstado& estado, const QString& texto, placas::PainelPlaca& painel,
+                    placas::PainelPlacaJanela& placa) {
+    sequencia.faz([&, texto] {
+        estado.mostra(cor::laranja, texto);
+        painel.energia = true;
+        painel.reset = false;
+        placa.mostra(painel);
+    });
+    agenda_animacao(sequencia, [&](const LedsAcesos& leds) {
+        painel.leds = leds;
+        placa.mostra(painel);
+    });
 }
 
 QColor cor_do_botao(const QPushButton* botao) { return botao->property(propriedade_cor).value<QColor>(); }
@@ -56,6 +74,49 @@ void GrupoSaidas::pinta(int k, bool ligada) {
     const auto i = static_cast<std::size_t>(k);
     ligadas_[i] = ligada;
     colore(botoes_[i], ligada ? cores_[i] : cor::cinza);
+}
+
+GrupoServos::GrupoServos(const std::vector<int>& passos, int espaco, QWidget* pai)
+    : QGroupBox(QStringLiteral("Servo-motor"), pai) {
+    auto* grade = new QGridLayout(this);
+    grade->setVerticalSpacing(espaco);
+    grade->addWidget(new QLabel(QStringLiteral("Ângulo"), this), 0, 0, Qt::AlignCenter);
+    for (int n = 1; n <= static_cast<int>(passos.size()); ++n) {
+        const int passo = passos[indice(n)];
+        auto* c = new QLineEdit(QStringLiteral("0"), this);
+        c->setObjectName(n == 1 ? QStringLiteral("txtang") : QStringLiteral("txtang%1").arg(n));
+        c->setFixedWidth(48);
+        c->setAlignment(Qt::AlignRight);
+        auto* b = new QScrollBar(Qt::Horizontal, this);
+        b->setObjectName(QStringLiteral("hs%1").arg(n));
+        b->setRange(0, 180);
+        b->setSingleStep(passo);
+        b->setPageStep(10 * passo);
+        // A drag moves the servo once, where the bar is let go.
+        b->setTracking(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumWidth(160);
+        auto* s = new QPushButton(QStringLiteral("Servo %1").arg(n), this);
+        s->setObjectName(QStringLiteral("cmdservo%1").arg(n));
+        s->setFocusPolicy(Qt::NoFocus);
+        grade->addWidget(c, n, 0);
+        grade->addWidget(b, n, 1);
+        grade->addWidget(s, n, 2);
+        caixas_.push_back(c);
+        barras_.push_back(b);
+        botoes_.push_back(s);
+        connect(s, &QPushButton::clicked, this, [this, n] {
+            if (ao_clicar) ao_clicar(n);
+        });
+        connect(b, &QScrollBar::valueChanged, this, [this, n](int valor) {
+            if (ao_mover) ao_mover(n, valor);
+        });
+    }
+}
+
+void GrupoServos::poe_barra(int servo, int valor) {
+    const QSignalBlocker bloqueio(barra(servo));
+    barra(servo)->setValue(valor);
 }
 
 GrupoLeituras::GrupoLeituras(const QString& titulo, const QString& rotulo, const QString& prefixo, int primeiro,

@@ -1,6 +1,7 @@
 #pragma once
 // The parts the three board programs' windows share: the output buttons with their colours, the
-// groups of input readings, the status line with its colour patch, and the colours themselves.
+// servo rows, the groups of input readings, the status line with its colour patch, the plug-in
+// display, and the colours themselves.
 
 #include <QColor>
 #include <QGroupBox>
@@ -13,7 +14,14 @@
 #include "monitores/comum/monitor_hxp.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QScrollBar;
+
+namespace zelvo::placas {
+struct PainelPlaca;
+class PainelPlacaJanela;
+}  // namespace zelvo::placas
 
 namespace zelvo::monitores {
 
@@ -40,6 +48,30 @@ private:
     std::array<QColor, 8> cores_;
     std::array<bool, 8> ligadas_{};
     std::array<QPushButton*, 8> botoes_{};
+};
+
+// "Servo-motor": a row per servo, numbered from 1: its angle box (txtang, txtang2 …, showing
+// "0" at first), its bar from 0 to 180 (hs1 …) and its button "Servo n" (cmdservo1 …).
+class GrupoServos : public QGroupBox {
+public:
+    // One row per entry of `passos`, the step of that servo's bar; rows `espaco` pixels apart.
+    GrupoServos(const std::vector<int>& passos, int espaco, QWidget* pai);
+
+    QLineEdit* caixa(int servo) const { return caixas_[indice(servo)]; }
+    QScrollBar* barra(int servo) const { return barras_[indice(servo)]; }
+    QPushButton* botao(int servo) const { return botoes_[indice(servo)]; }
+    // Puts the bar where the servo went without calling ao_mover: it must not move it again.
+    void poe_barra(int servo, int valor);
+
+    std::function<void(int servo)> ao_clicar;              // the button "Servo n"
+    std::function<void(int servo, int valor)> ao_mover;    // the bar, where it was let go
+
+private:
+    static std::size_t indice(int servo) { return static_cast<std::size_t>(servo - 1); }
+
+    std::vector<QLineEdit*> caixas_;
+    std::vector<QScrollBar*> barras_;
+    std::vector<QPushButton*> botoes_;
 };
 
 // A group of named readings: "Digital 1" … with value labels lbldig1 …
@@ -76,6 +108,11 @@ class Sequenciador;
 // The plug-in animation queued on `sequencia`: each step's LEDs shown for 100 ms by `acende`,
 // the last (all dark) left shown.
 void agenda_animacao(Sequenciador& sequencia, const std::function<void(const LedsAcesos&)>& acende);
+
+// The board came: the status line says `texto` in orange, the picture shows the power on and no
+// reset marker, then the plug-in animation plays on its LEDs; all queued on `sequencia`.
+void agenda_conexao(Sequenciador& sequencia, LinhaEstado& estado, const QString& texto, placas::PainelPlaca& painel,
+                    placas::PainelPlacaJanela& placa);
 
 // The face colour a button was given by GrupoSaidas (for tests and the windows' own logic).
 QColor cor_do_botao(const QPushButton* botao);

@@ -2,56 +2,24 @@
 #include "monitores/hidmonitor/janela_monitor_hxp.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "monitores/comum/monitor_hxp.h"
 
 namespace zelvo::monitores {
 
-JanelaMonitorHxp::JanelaMonitorHxp(QWidget* pai) : JanelaHxp(QStringLiteral("Plataforma conectada"), pai) {
+JanelaMonitorHxp::JanelaMonitorHxp(QWidget* pai)
+    : JanelaHxp(QStringLiteral("Plataforma conectada"), pai),
+      servos_(new GrupoServos({passo_servo(1), passo_servo(2), passo_servo(3), passo_servo(4)}, 3, this)) {
     setObjectName(QStringLiteral("frmhidmonitor"));
-
-    auto* servos = new QGroupBox(QStringLiteral("Servo-motor"), this);
-    auto* grade = new QGridLayout(servos);
-    grade->setVerticalSpacing(3);
-    grade->addWidget(new QLabel(QStringLiteral("Ângulo"), servos), 0, 0, Qt::AlignCenter);
-    for (int n = 1; n <= 4; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        auto* c = new QLineEdit(QStringLiteral("0"), servos);
-        c->setObjectName(n == 1 ? QStringLiteral("txtang") : QStringLiteral("txtang%1").arg(n));
-        c->setFixedWidth(48);
-        c->setAlignment(Qt::AlignRight);
-        auto* b = new QScrollBar(Qt::Horizontal, servos);
-        b->setObjectName(QStringLiteral("hs%1").arg(n));
-        b->setRange(0, 180);
-        b->setSingleStep(passo_servo(n));
-        b->setPageStep(10 * passo_servo(n));
-        // A drag moves the servo once, where the bar is let go.
-        b->setTracking(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumWidth(160);
-        auto* s = new QPushButton(QStringLiteral("Servo %1").arg(n), servos);
-        s->setObjectName(QStringLiteral("cmdservo%1").arg(n));
-        s->setFocusPolicy(Qt::NoFocus);
-        grade->addWidget(c, n, 0);
-        grade->addWidget(b, n, 1);
-        grade->addWidget(s, n, 2);
-        caixas_[i] = c;
-        barras_[i] = b;
-        botoes_[i] = s;
-        connect(s, &QPushButton::clicked, this, [this, n] { servo_da_caixa(n); });
-        connect(c, &QLineEdit::returnPressed, this, [this, n] { servo_da_caixa(n); });
-        connect(b, &QScrollBar::valueChanged, this, [this, n] { servo_da_barra(n); });
-    }
+    servos_->ao_clicar = [this](int n) { servo_da_caixa(n); };
+    servos_->ao_mover = [this](int n, int valor) { servo_da_barra(n, valor); };
+    for (int n = 1; n <= 4; ++n)
+        connect(caixa(n), &QLineEdit::returnPressed, this, [this, n] { servo_da_caixa(n); });
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(placa());
@@ -62,7 +30,7 @@ JanelaMonitorHxp::JanelaMonitorHxp(QWidget* pai) : JanelaHxp(QStringLiteral("Pla
     entradas->addWidget(analogicas());
     auto* direita = new QVBoxLayout;
     direita->addWidget(saidas());
-    direita->addWidget(servos);
+    direita->addWidget(servos_);
     direita->addLayout(entradas);
     direita->addStretch(1);
     auto* tudo = new QHBoxLayout(this);
@@ -79,10 +47,8 @@ void JanelaMonitorHxp::servo_da_caixa(int servo) {
     if (const auto angulo = angulo_no_passo(servo, *v)) move_servo(servo, *angulo);
 }
 
-void JanelaMonitorHxp::servo_da_barra(int servo) {
-    const auto angulo = angulo_no_passo(servo, barra(servo)->value());
-    if (!angulo) return;
-    move_servo(servo, *angulo);
+void JanelaMonitorHxp::servo_da_barra(int servo, int valor) {
+    if (const auto angulo = angulo_no_passo(servo, valor)) move_servo(servo, *angulo);
 }
 
 void JanelaMonitorHxp::move_servo(int servo, int angulo) {
@@ -94,13 +60,10 @@ void JanelaMonitorHxp::move_servo(int servo, int angulo) {
 }
 
 void JanelaMonitorHxp::aplica_servo(const Efeito& e) {
-    if (e.tipo == Efeito::Tipo::Caixa) {
+    if (e.tipo == Efeito::Tipo::Caixa)
         caixa(e.numero)->setText(QString::fromStdString(e.texto));
-    } else {
-        // Set from here, the bar does not move the servo again.
-        const QSignalBlocker bloqueio(barra(e.numero));
-        barra(e.numero)->setValue(e.valor);
-    }
+    else
+        servos_->poe_barra(e.numero, e.valor);
 }
 
 void JanelaMonitorHxp::closeEvent(QCloseEvent* evento) {

@@ -3,13 +3,7 @@
 // four servos each with an angle box, a bar and a button, the inputs as they are read, and the
 // board picture. Closing sends command 24 and shows the reset marker for a second.
 
-#include <array>
-
 #include "monitores/comum_qt/janela_hxp.h"
-
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
 
 namespace zelvo::monitores {
 
@@ -17,9 +11,9 @@ class JanelaMonitorHxp : public JanelaHxp {
 public:
     explicit JanelaMonitorHxp(QWidget* pai = nullptr);
 
-    QLineEdit* caixa(int servo) const { return caixas_[static_cast<std::size_t>(servo - 1)]; }
-    QScrollBar* barra(int servo) const { return barras_[static_cast<std::size_t>(servo - 1)]; }
-    QPushButton* botao_servo(int servo) const { return botoes_[static_cast<std::size_t>(servo - 1)]; }
+    QLineEdit* caixa(int servo) const { return servos_->caixa(servo); }
+    QScrollBar* barra(int servo) const { return servos_->barra(servo); }
+    QPushButton* botao_servo(int servo) const { return servos_->botao(servo); }
 
 protected:
     void aplica_servo(const Efeito& efeito) override;
@@ -28,12 +22,10 @@ protected:
 private:
     // The box's angle (button or Enter), or the bar's.
     void servo_da_caixa(int servo);
-    void servo_da_barra(int servo);
+    void servo_da_barra(int servo, int valor);
     void move_servo(int servo, int angulo);
 
-    std::array<QLineEdit*, 4> caixas_{};
-    std::array<QScrollBar*, 4> barras_{};
-    std::array<QPushButton*, 4> botoes_{};
+    GrupoServos* servos_;
     bool fechando_ = false;
     bool pode_fechar_ = false;
 };

@@ -11,8 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "monitores/comum/monitor_hxp.h"
@@ -39,18 +37,17 @@ const QString texto_desconectar = QStringLiteral("Desconectar");
 JanelaPme::JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       pme_(porta_),
-      modelo_(portas, {}),
       sequencia_(this),
-      cmbporta_(new QComboBox(this)),
+      seletor_(portas, {}, this),
       cmdok9_(new QPushButton(texto_conectar, this)),
-      lblporta_selecionada_(new QLabel(this)),
       estado_(new LinhaEstado(this)),
       placa_(new placas::PainelPlacaJanela(this, placas::ModeloPlaca::Pme)),
       saidas_(new GrupoSaidas(cores_pme(), this)),
       digitais_(new GrupoLeituras(QStringLiteral("Entradas Digitais"), QStringLiteral("Digital "),
                                   QStringLiteral("lbldig"), 1, 4, this)),
       analogicas_(new GrupoLeituras(QStringLiteral("Entradas Analógicas"), QStringLiteral("Analógica "),
-                                    QStringLiteral("lblrec"), 0, 6, this)) {
+                                    QStringLiteral("lblrec"), 0, 6, this)),
+      servos_(new GrupoServos(std::vector<int>(5, 3), 2, this)) {
     setObjectName(QStringLiteral("frmpme"));
     setWindowTitle(QStringLiteral("PME - Plataforma Microcontrolada Experimental - Bluetooth"));
     placa_->setWindowFlags(Qt::Widget);
@@ -58,17 +55,8 @@ JanelaPme::JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* p
     atualiza_placa();
 
     // The port list as the serial port window shows it, the choice this program's own.
-    cmbporta_->setObjectName(QStringLiteral("cmbporta"));
     cmdok9_->setObjectName(QStringLiteral("cmdok9"));
-    lblporta_selecionada_->setObjectName(QStringLiteral("lblporta_selecionada"));
-    cmbporta_->setMinimumWidth(260);
-    for (const std::string& e : modelo_.entradas()) cmbporta_->addItem(QString::fromStdString(e));
-    cmbporta_->setCurrentIndex(modelo_.texto_exibido().empty() ? -1 : 1);
-    lblporta_selecionada_->setText(QString::fromStdString(modelo_.rotulo()));
-    connect(cmbporta_, &QComboBox::activated, this, [this](int indice) {
-        modelo_.escolhe(indice);
-        lblporta_selecionada_->setText(QString::fromStdString(modelo_.rotulo()));
-    });
+    cmbporta()->setMinimumWidth(260);
     connect(cmdok9_, &QPushButton::clicked, this, [this] {
         if (conectada_)
             desconecta();
@@ -82,47 +70,19 @@ JanelaPme::JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* p
         if (pme_.aberta()) executa(alterna_saida_pme(k, saidas_->ligada(k)));
     };
 
-    auto* servos = new QGroupBox(QStringLiteral("Servo-motor"), this);
-    auto* grade = new QGridLayout(servos);
-    grade->setVerticalSpacing(2);
-    grade->addWidget(new QLabel(QStringLiteral("Ângulo"), servos), 0, 0, Qt::AlignCenter);
-    for (int n = 1; n <= 5; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        auto* c = new QLineEdit(QStringLiteral("0"), servos);
-        c->setObjectName(n == 1 ? QStringLiteral("txtang") : QStringLiteral("txtang%1").arg(n));
-        c->setFixedWidth(48);
-        c->setAlignment(Qt::AlignRight);
-        auto* b = new QScrollBar(Qt::Horizontal, servos);
-        b->setObjectName(QStringLiteral("hs%1").arg(n));
-        b->setRange(0, 180);
-        b->setSingleStep(3);
-        b->setPageStep(30);
-        b->setTracking(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumWidth(160);
-        auto* s = new QPushButton(QStringLiteral("Servo %1").arg(n), servos);
-        s->setObjectName(QStringLiteral("cmdservo%1").arg(n));
-        s->setFocusPolicy(Qt::NoFocus);
-        grade->addWidget(c, n, 0);
-        grade->addWidget(b, n, 1);
-        grade->addWidget(s, n, 2);
-        caixas_[i] = c;
-        barras_[i] = b;
-        botoes_[i] = s;
-        connect(s, &QPushButton::clicked, this, [this, n] {
-            if (!pme_.aberta()) return;
-            if (const auto v = numero_do_texto(caixa(n)->text().toStdString())) executa(servo_pme(n, *v, true));
-        });
-        connect(b, &QScrollBar::valueChanged, this, [this, n](int valor) {
-            caixa(n)->setText(QString::number(valor));
-            if (pme_.aberta()) executa(servo_pme(n, valor, false));
-        });
-    }
+    servos_->ao_clicar = [this](int n) {
+        if (!pme_.aberta()) return;
+        if (const auto v = numero_do_texto(caixa(n)->text().toStdString())) executa(servo_pme(n, *v, true));
+    };
+    servos_->ao_mover = [this](int n, int valor) {
+        caixa(n)->setText(QString::number(valor));
+        if (pme_.aberta()) executa(servo_pme(n, valor, false));
+    };
 
     auto* porta = new QGridLayout;
-    porta->addWidget(cmbporta_, 0, 0);
+    porta->addWidget(cmbporta(), 0, 0);
     porta->addWidget(cmdok9_, 0, 1);
-    porta->addWidget(lblporta_selecionada_, 1, 0, 1, 2);
+    porta->addWidget(lblporta_selecionada(), 1, 0, 1, 2);
     auto* topo = new QHBoxLayout;
     topo->addWidget(estado_, 0, Qt::AlignBottom);
     topo->addStretch(1);
@@ -132,7 +92,7 @@ JanelaPme::JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* p
     entradas->addWidget(analogicas_);
     auto* direita = new QVBoxLayout;
     direita->addWidget(saidas_);
-    direita->addWidget(servos);
+    direita->addWidget(servos_);
     direita->addStretch(1);
     auto* meio = new QHBoxLayout;
     auto* esquerda = new QVBoxLayout;
@@ -159,7 +119,7 @@ void JanelaPme::falha_conexao(const QString& detalhe) {
 void JanelaPme::conecta() {
     quadros_.stop();
     if (pme_.aberta()) pme_.fecha();
-    const std::string& porta = modelo_.escolha().porta_serial;
+    const std::string& porta = portas().escolha().porta_serial;
     if (!porta.empty()) {
         try {
             pme_.abre(porta);
@@ -183,17 +143,8 @@ void JanelaPme::le_quadros() {
     if (!conectada_) {
         conectada_ = true;
         cmdok9_->setText(texto_desconectar);
-        cmbporta_->setEnabled(false);
-        sequencia_.faz([this] {
-            estado_->mostra(cor::laranja, QStringLiteral(" Plataforma conectada"));
-            painel_.energia = true;
-            painel_.reset = false;
-            atualiza_placa();
-        });
-        agenda_animacao(sequencia_, [this](const LedsAcesos& leds) {
-            painel_.leds = leds;
-            atualiza_placa();
-        });
+        cmbporta()->setEnabled(false);
+        agenda_conexao(sequencia_, *estado_, QStringLiteral(" Plataforma conectada"), painel_, *placa_);
     }
     const placas::LeiturasPme& l = pme_.leituras();
     for (int k = 0; k < 6; ++k) analogicas_->mostra(k, QString::number(l[static_cast<std::size_t>(4 + k)]));
@@ -222,7 +173,7 @@ void JanelaPme::desconecta() {
         cmdok9_->setText(texto_conectar);
         conectada_ = false;
         pme_.fecha();
-        cmbporta_->setEnabled(true);
+        cmbporta()->setEnabled(true);
     });
 }
 
@@ -254,11 +205,7 @@ void JanelaPme::aplica(const Efeito& e) {
         atualiza_placa();
         break;
     case Efeito::Tipo::Saida: saidas_->pinta(e.numero, e.ligado); break;
-    case Efeito::Tipo::Barra: {
-        const QSignalBlocker bloqueio(barra(e.numero));
-        barra(e.numero)->setValue(e.valor);
-        break;
-    }
+    case Efeito::Tipo::Barra: servos_->poe_barra(e.numero, e.valor); break;
     case Efeito::Tipo::Envia:
     case Efeito::Tipo::Espera:
     case Efeito::Tipo::Caixa: break;

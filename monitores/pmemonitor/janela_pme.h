@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <vector>
 
 #include "monitores/comum/efeitos.h"
 #include "monitores/comum_qt/partes.h"
 #include "monitores/comum_qt/sequenciador.h"
 #include "placas/janela/painel_placa_janela.h"
+#include "placas/janela/seletor_portas.h"
 #include "placas/ligacao_pme.h"
 #include "placas/lista_portas.h"
 #include "plataforma/qt/porta_serial_qt.h"
@@ -30,10 +30,10 @@ public:
     // `portas`: the serial ports to list (the system's, then the virtual boards).
     explicit JanelaPme(const std::vector<placas::PortaListada>& portas, QWidget* pai = nullptr);
 
-    QComboBox* cmbporta() const { return cmbporta_; }
+    QComboBox* cmbporta() const { return seletor_.lista(); }
     QPushButton* cmdok9() const { return cmdok9_; }
-    QLabel* lblporta_selecionada() const { return lblporta_selecionada_; }
-    const placas::ModeloPortas& portas() const { return modelo_; }
+    QLabel* lblporta_selecionada() const { return seletor_.rotulo(); }
+    const placas::ModeloPortas& portas() const { return seletor_.modelo(); }
     bool porta_aberta() const { return pme_.aberta(); }
     const placas::LeiturasPme& leituras() const { return pme_.leituras(); }
 
@@ -43,9 +43,9 @@ public:
     GrupoLeituras* analogicas() const { return analogicas_; }
     const placas::PainelPlaca& painel() const { return painel_; }
     Sequenciador& sequencia() { return sequencia_; }
-    QLineEdit* caixa(int servo) const { return caixas_[static_cast<std::size_t>(servo - 1)]; }
-    QScrollBar* barra(int servo) const { return barras_[static_cast<std::size_t>(servo - 1)]; }
-    QPushButton* botao_servo(int servo) const { return botoes_[static_cast<std::size_t>(servo - 1)]; }
+    QLineEdit* caixa(int servo) const { return servos_->caixa(servo); }
+    QScrollBar* barra(int servo) const { return servos_->barra(servo); }
+    QPushButton* botao_servo(int servo) const { return servos_->botao(servo); }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -64,7 +64,6 @@ private:
 
     plataforma::PortaSerialQt porta_;
     placas::LigacaoPme pme_;
-    placas::ModeloPortas modelo_;
     placas::PainelPlaca painel_;
     Sequenciador sequencia_;
     QTimer quadros_;
@@ -72,17 +71,14 @@ private:
     bool fechando_ = false;
     bool pode_fechar_ = false;
 
-    QComboBox* cmbporta_;
+    placas::SeletorPortas seletor_;
     QPushButton* cmdok9_;
-    QLabel* lblporta_selecionada_;
     LinhaEstado* estado_;
     placas::PainelPlacaJanela* placa_;
     GrupoSaidas* saidas_;
     GrupoLeituras* digitais_;
     GrupoLeituras* analogicas_;
-    std::array<QLineEdit*, 5> caixas_{};
-    std::array<QScrollBar*, 5> barras_{};
-    std::array<QPushButton*, 5> botoes_{};
+    GrupoServos* servos_;
 };
 
 }  // namespace zelvo::monitores

@@ -1,16 +1,15 @@
 #pragma once
 // frmportas, "Portas Seriais": the list of serial ports (and virtual boards) to choose the PME
-// board's port from. The decisions live in placas::ModeloPortas; this is the widgets.
+// board's port from, and the OK that takes the choice.
 
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
+#include "placas/janela/seletor_portas.h"
 #include "placas/lista_portas.h"
 
-class QComboBox;
-class QLabel;
 class QPushButton;
 
 namespace zelvo::placas {
@@ -21,16 +20,14 @@ public:
     JanelaPortas(const std::vector<PortaListada>& portas, const EscolhaPorta& atual,
                  std::function<void(const EscolhaPorta&)> ok, QWidget* pai = nullptr);
 
-    const ModeloPortas& modelo() const { return modelo_; }
-    QComboBox* lista() const { return cmbporta_; }
-    QLabel* rotulo() const { return lblporta_selecionada_; }
+    const ModeloPortas& modelo() const { return seletor_.modelo(); }
+    QComboBox* lista() const { return seletor_.lista(); }
+    QLabel* rotulo() const { return seletor_.rotulo(); }
     QPushButton* botao_ok() const { return cmdok9_; }
 
 private:
-    ModeloPortas modelo_;
     std::function<void(const EscolhaPorta&)> ok_;
-    QComboBox* cmbporta_;
-    QLabel* lblporta_selecionada_;
+    SeletorPortas seletor_;
     QPushButton* cmdok9_;
 };
 
