@@ -212,10 +212,9 @@ void JanelaEditor::monta_menus() {
                                          void (QPlainTextEdit::*comando)()) {
         QAction* a = acao(editar, nome, QString::fromUtf8(legenda));
         a->setShortcuts(atalhos);
-        connect(a, &QAction::triggered, this, [this, comando] {
-            (area_->*comando)();
-            linha_status();
-        });
+        // Straight to the area's slot, then the caret's line: connections run in this order.
+        connect(a, &QAction::triggered, area_, comando);
+        connect(a, &QAction::triggered, this, &JanelaEditor::linha_status);
         return a;
     };
     QAction* desfazer = do_texto("mndesfazer", "Desfazer", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &QPlainTextEdit::undo);
