@@ -197,9 +197,9 @@ FormaAtribuicao::Forma forma_da_direita(const std::string& d) {
 }
 
 // A number written in a statement, converted once; nothing when it is no number or does not
-// convert (the statement then converts it, and fails, when it runs).
-std::optional<Decimal> literal(const std::string& texto) {
-    if (texto.empty() || !eh_digito(texto[0])) return std::nullopt;
+// convert (the statement then converts it, and fails, when it runs), or when shortcuts are off.
+std::optional<Decimal> literal(const Contexto& contexto, const std::string& texto) {
+    if (contexto.sem_atalhos || texto.empty() || !eh_digito(texto[0])) return std::nullopt;
     try {
         return Xdec(texto);
     } catch (const ErroExecucao&) {
@@ -208,7 +208,7 @@ std::optional<Decimal> literal(const std::string& texto) {
 }
 
 // The argument of a function form: from after the first "(" to before the last character.
-void prepara_argumento(FormaAtribuicao& r) {
+void prepara_argumento(const Contexto& contexto, FormaAtribuicao& r) {
     const std::string& d = r.direita;
     r.tem_fecha = d.find(')') != std::string::npos;
     if (!r.tem_fecha) return;
@@ -231,8 +231,8 @@ void prepara_argumento(FormaAtribuicao& r) {
     r.argumento = NomeVariavel(argumento.substr(0, virgula1));
     r.parte_inicio = NomeVariavel(std::string(apara(resto.substr(0, virgula2))));
     r.parte_tamanho = NomeVariavel(std::string(apara(resto.substr(virgula2 + 1))));
-    r.inicio_literal = literal(r.parte_inicio.nome());
-    r.tamanho_literal = literal(r.parte_tamanho.nome());
+    r.inicio_literal = literal(contexto, r.parte_inicio.nome());
+    r.tamanho_literal = literal(contexto, r.parte_tamanho.nome());
 }
 
 }  // namespace
@@ -251,7 +251,7 @@ FormaAtribuicao prepara_atribuicao(Contexto& contexto, std::string_view comando)
     const std::string& d = r.direita;
     r.forma = forma_da_direita(d);
     switch (r.forma) {
-    case F::Randomico: case F::Parte: case F::Tamanho: case F::Valor: case F::Texto: prepara_argumento(r); break;
+    case F::Randomico: case F::Parte: case F::Tamanho: case F::Valor: case F::Texto: prepara_argumento(contexto, r); break;
     case F::Concatenacao: r.pecas = pecas_de(d); break;
     case F::Expressao: r.expressao = &contexto.compilada(d); break;
     case F::Copia: r.fonte = NomeVariavel(d); break;

@@ -316,9 +316,9 @@ Decimal avaliacao(Contexto& contexto, std::string_view texto) {
     return contexto.compilada(texto).avalia(contexto);
 }
 
-ExpressaoCompilada::ExpressaoCompilada(std::string texto) : texto_(std::move(texto)) {
+ExpressaoCompilada::ExpressaoCompilada(std::string texto, bool so_referencia) : texto_(std::move(texto)) {
     try {
-        compilada_ = compila();
+        compilada_ = !so_referencia && compila();
     } catch (const Recusa&) {
         compilada_ = false;
     } catch (const ErroExecucao&) {

@@ -23,7 +23,8 @@ Decimal avaliacao_referencia(Contexto& contexto, std::string_view texto);
 
 class ExpressaoCompilada {
 public:
-    explicit ExpressaoCompilada(std::string texto);
+    // `so_referencia`: nothing compiled, every value by the reference.
+    explicit ExpressaoCompilada(std::string texto, bool so_referencia = false);
 
     // Runs the compiled form into `destino`; any failure (and any text it could not compile) is
     // left to the reference, which then reports exactly what the textual reduction reports.

@@ -76,11 +76,12 @@ struct ValorSe {
     const std::string* texto = nullptr;
 };
 
-// A number operand: converted once when its text converts; otherwise converted (and failing)
-// each time, where the statement meets it.
+// A number operand: converted once when its text converts (unless shortcuts are off); otherwise
+// converted (and failing) each time, where the statement meets it.
 Decimal numero_do_operando(const OperandoCondicao& o) { return o.numero ? *o.numero : Xdec(o.texto); }
 
-std::optional<Decimal> converte_uma_vez(const std::string& texto) {
+std::optional<Decimal> converte_uma_vez(const Contexto& contexto, const std::string& texto) {
+    if (contexto.sem_atalhos) return std::nullopt;
     try {
         return Xdec(texto);
     } catch (const ErroExecucao&) {
@@ -153,7 +154,7 @@ OperandoCondicao prepara_operando_se(Contexto& contexto, std::string_view texto)
         o.expressao = &contexto.compilada(maior);
     } else if (!maior.empty() && eh_digito(maior[0])) {
         o.forma = OperandoCondicao::Forma::Numero;
-        o.numero = converte_uma_vez(maior);
+        o.numero = converte_uma_vez(contexto, maior);
     } else if (comeca_com(maior, "PME_")) {
         o.forma = OperandoCondicao::Forma::Pme;
         o.pme = indice_leitura_pme(maior);
@@ -272,7 +273,7 @@ CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view te
         if (guarda) {
             o.expressao = &contexto.compilada(expressao);
         } else {
-            o.propria = std::make_shared<ExpressaoCompilada>(expressao);
+            o.propria = std::make_shared<ExpressaoCompilada>(expressao, contexto.sem_atalhos);
             o.expressao = o.propria.get();
         }
     };
@@ -291,7 +292,7 @@ CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view te
             compila(e, e.texto);
         } else if (!e.texto.empty() && eh_digito(e.texto[0])) {
             e.forma = OperandoCondicao::Forma::Numero;
-            e.numero = converte_uma_vez(e.texto);
+            e.numero = converte_uma_vez(contexto, e.texto);
         } else {
             e.nome = NomeVariavel(e.texto);
         }
@@ -312,7 +313,7 @@ CondicaoSimples prepara_condicao_simples(Contexto& contexto, std::string_view te
     } else {
         d.forma = OperandoCondicao::Forma::Numero;
         d.texto = direito;
-        d.numero = converte_uma_vez(direito);
+        d.numero = converte_uma_vez(contexto, direito);
     }
     return r;
 }

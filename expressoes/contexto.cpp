@@ -54,7 +54,7 @@ ExpressaoCompilada& Contexto::compilada(std::string_view texto) {
     const std::string chave(texto);
     auto it = compiladas_.find(chave);
     if (it == compiladas_.end())
-        it = compiladas_.emplace(chave, std::make_unique<ExpressaoCompilada>(chave)).first;
+        it = compiladas_.emplace(chave, std::make_unique<ExpressaoCompilada>(chave, sem_atalhos)).first;
     return *it->second;
 }
 

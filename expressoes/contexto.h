@@ -69,6 +69,11 @@ public:
 
     TabelaVariaveis variaveis;
 
+    // Every speed shortcut off: expressions through the textual reference only, no lookup or
+    // literal remembered. A testing aid that runs programs both ways and compares them; set
+    // before a run, it holds across runs.
+    bool sem_atalhos = false;
+
     std::array<CaixaTexto, max_caixas + 1> caixas{};
     int qtd_caixas = 0;
     // Current screen text of box 1..20; unset while no window holds boxes.

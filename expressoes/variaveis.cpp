@@ -308,7 +308,7 @@ Localizacao NomeVariavel::localiza(Contexto& contexto, erro::Codigo codigo_ausen
         return r;
     }
     Localizacao r = localiza_ou(contexto, nome_, codigo_ausente);
-    if (!r.elemento && !r.caixa) {
+    if (!r.elemento && !r.caixa && !contexto.sem_atalhos) {
         geracao_ = t.geracao;
         lembrada_ = r;
     }

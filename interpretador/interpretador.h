@@ -88,6 +88,8 @@ public:
     // switches to it before the first statement of a marked line. CHAME clears them: they name
     // lines of the program that was loaded first.
     void define_pontos_parada(std::vector<int> numeros_de_linha) { carga_.pontos_parada = std::move(numeros_de_linha); }
+    // Every speed shortcut off (see Contexto::sem_atalhos): a testing aid, asked before the run.
+    void define_sem_atalhos(bool ligado) { contexto_.sem_atalhos = ligado; }
     // Step mode is on: asked from the start, or reached at a breakpoint.
     bool passo_a_passo() const { return carga_.passo_a_passo; }
 

@@ -1,8 +1,10 @@
 // zelvo-exec: runs a program with the interpreter of zelvo, without a window. Keys come from
 // standard input, the final text screen goes to standard output and an error report to
 // standard error.
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -313,14 +316,28 @@ int main(int argc, char** argv) {
     }
     zelvo::plataforma::SuperficiesMemoria superficies;
     HospedeiroExec hospedeiro(placas, std::move(impressora));
-    zelvo::GeradorAleatorio gerador(static_cast<std::uint64_t>(std::time(nullptr)) ^
-                                    (static_cast<std::uint64_t>(::getpid()) << 32));
+    // A testing aid, not part of the runner's contract: ZELVO_SEMENTE fixes the random sequence,
+    // so that two runs of a program draw the same numbers.
+    std::uint64_t semente = static_cast<std::uint64_t>(std::time(nullptr)) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
+    if (const char* escolhida = std::getenv("ZELVO_SEMENTE")) {
+        const std::string_view texto(escolhida);
+        const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), semente);
+        if (texto.empty() || erro != std::errc{} || fim != texto.data() + texto.size()) {
+            std::fprintf(stderr, "zelvo-exec: ZELVO_SEMENTE deve ser um número inteiro sem sinal: %s\n", escolhida);
+            return saida_uso;
+        }
+    }
+    zelvo::GeradorAleatorio gerador(semente);
     zelvo::Interpretador interpretador(
         imagem ? imagem->superficies(superficies.tela) : zelvo::plataforma::Superficies(superficies), hospedeiro,
         gerador);
     interpretador.define_programa(lido.texto,
                                   std::filesystem::absolute(programa).parent_path());
     interpretador.define_passo_a_passo(passo);
+    // A testing aid, not part of the runner's contract: the same run with every speed shortcut
+    // off, which must give the same screen, report, files and status.
+    if (const char* sem_atalhos = std::getenv("ZELVO_SEM_ATALHOS"); sem_atalhos && std::string_view(sem_atalhos) == "1")
+        interpretador.define_sem_atalhos(true);
     hospedeiro.define_interpretador(&interpretador);
     placas.janela_construida();
 

@@ -191,6 +191,24 @@ TEST_F(Expressoes, CompiladaProcuraDeNovoQuandoAsDeclaracoesMudam) {
     EXPECT_EQ(avalia("X*10+Y"), "-37.5");
 }
 
+// With the shortcuts off nothing is compiled, kept or remembered, so that a whole program then
+// runs on the reference alone; the same texts and names do take the shortcuts otherwise.
+TEST_F(Expressoes, SemAtalhosNadaECompiladoNemLembrado) {
+    for (const bool sem_atalhos : {false, true}) {
+        contexto.sem_atalhos = sem_atalhos;
+        contexto.prepara();
+        declara_escalares(contexto, "X NUMERICO");
+        define("X", "3");
+        const NomeVariavel nome("X");
+        nome.localiza(contexto, erro::nao_declarada);
+        EXPECT_EQ(nome.slot_numerico(contexto.variaveis) == 0, sem_atalhos);
+        for (const char* texto : {"X*2+1", "2*3"}) {
+            EXPECT_EQ(contexto.compilada(texto).compilada(), !sem_atalhos) << texto;
+            EXPECT_EQ(avalia(texto), std::string(texto) == "2*3" ? "6" : "7") << texto;
+        }
+    }
+}
+
 TEST(Xdec, LeNumerosComoOsProgramasEscrevem) {
     const std::pair<const char*, const char*> casos[] = {
         {"3,5", "3.5"}, {"3.5", "3.5"}, {"", "0"}, {"abc", "0"}, {"-.5", "-.5"}, {".5", ".5"},
