@@ -12,7 +12,8 @@
 # go to standard input and whose options' bit 0 asks for step mode.
 #
 # A run stopped by --timeout in both modes is compared by its status alone: how far each got
-# depends on its speed.
+# depends on its speed. The bound is generous: without the shortcuts a program of a million loop
+# passes takes most of a minute in the sanitizer build.
 set -u
 
 exec_zelvo=$1
@@ -61,7 +62,7 @@ roda() {
         [[ -f $lado/$nome.hid_estado ]] && ambiente+=("ZELVO_HID_ESTADO=$lado/$nome.hid_estado")
     fi
     [[ $modo == sem_atalhos ]] && ambiente+=(ZELVO_SEM_ATALHOS=1)
-    env "${ambiente[@]}" "$exec_zelvo" --timeout 20 "${opcoes[@]}" "$destino/$nome.alg" \
+    env "${ambiente[@]}" "$exec_zelvo" --timeout 150 "${opcoes[@]}" "$destino/$nome.alg" \
         <"$trabalho/teclas" >"$trabalho/$modo.saida" 2>"$trabalho/$modo.erro"
     echo $? >"$trabalho/$modo.status"
 }
